@@ -1,0 +1,1 @@
+#include "helperclient/XPCClientProtocol.h"

@@ -1,0 +1,105 @@
+#include "platform/Bundle.h"
+
+#include "platform/BuildInfo.h"
+#include "platform/StringTable.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+
+namespace {
+
+std::unique_ptr<Bundle>& mainBundle()
+{
+    static std::unique_ptr<Bundle> instance;
+    return instance;
+}
+
+QString findDataDirectory()
+{
+    // Installed next to the executable's prefix, else the build tree's copy.
+    const QString installed = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../share/inkovara"));
+    if (QFileInfo(installed).isDir())
+        return QDir(installed).canonicalPath();
+    if (QFileInfo(QStringLiteral(INKOVARA_BUILD_DATA_DIR)).isDir())
+        return QStringLiteral(INKOVARA_BUILD_DATA_DIR);
+    return QStringLiteral(INKOVARA_INSTALL_DATA_DIR);
+}
+
+} // namespace
+
+Bundle& Bundle::main()
+{
+    if (!mainBundle()) {
+        QVariantMap info{{InfoKey::shortVersion, QStringLiteral(INKOVARA_VERSION)},
+                         {InfoKey::version, QStringLiteral(INKOVARA_BUILD_NUMBER)}};
+        mainBundle() = std::make_unique<Bundle>(findDataDirectory(), info);
+    }
+    return *mainBundle();
+}
+
+void Bundle::setMainForTesting(std::unique_ptr<Bundle> bundle)
+{
+    mainBundle() = std::move(bundle);
+}
+
+Bundle::Bundle(QString directory, std::optional<QVariantMap> infoDictionary)
+    : m_directory(std::move(directory))
+    , m_info(std::move(infoDictionary))
+{
+}
+
+QString Bundle::directory() const
+{
+    return m_directory;
+}
+
+std::optional<QString> Bundle::pathForResource(const QString& name, const QString& type) const
+{
+    const QString path = QDir(m_directory).filePath(type.isEmpty() ? name : name + QLatin1Char('.') + type);
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
+    return path;
+}
+
+bool Bundle::hasInfoDictionary() const
+{
+    return m_info.has_value();
+}
+
+std::optional<QVariant> Bundle::infoValue(const QString& key) const
+{
+    if (!m_info || !m_info->contains(key))
+        return std::nullopt;
+    return m_info->value(key);
+}
+
+std::shared_ptr<StringTable> Bundle::stringTable(const QString& languageCode) const
+{
+    if (languageCode.isEmpty() || languageCode.contains(QLatin1Char('/')) || languageCode.contains(QLatin1String("..")))
+        return nullptr;
+    return StringTable::load(QDir(m_directory).filePath(QStringLiteral("translations/") + languageCode + QStringLiteral(".qm")));
+}
+
+std::shared_ptr<StringTable> Bundle::systemLanguageTable() const
+{
+    // "de-DE" tries de-DE, then de; "zh-Hant-TW" tries zh-Hant-TW, zh-Hant, zh.
+    for (const QString& language : QLocale::system().uiLanguages()) {
+        QStringList parts = language.split(QLatin1Char('-'));
+        while (!parts.isEmpty()) {
+            if (auto table = stringTable(parts.join(QLatin1Char('-'))))
+                return table;
+            parts.removeLast();
+        }
+    }
+    return stringTable(QStringLiteral("en"));
+}
+
+QString Bundle::localizedString(const QString& key, const QString& comment) const
+{
+    Q_UNUSED(comment)
+    if (auto table = systemLanguageTable())
+        return table->lookup(key).value_or(key);
+    return key;
+}

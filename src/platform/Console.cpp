@@ -1,0 +1,60 @@
+#include "platform/Console.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+std::function<void(const QString&)>& sink()
+{
+    static std::function<void(const QString&)> instance;
+    return instance;
+}
+} // namespace
+
+void Console::print(const QString& line)
+{
+    if (sink()) {
+        sink()(line);
+        return;
+    }
+    const QByteArray bytes = line.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+QString Console::date(const QDateTime& moment)
+{
+    if (!moment.isValid())
+        return QStringLiteral("nil");
+    return moment.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(" +0000");
+}
+
+QString Console::number(double value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("nan");
+    if (std::isinf(value))
+        return value > 0 ? QStringLiteral("inf") : QStringLiteral("-inf");
+    char buffer[64];
+    const double magnitude = std::fabs(value);
+    // Whole numbers from 2^53 up switch to exponent form, as small ones below 1e-4 do.
+    const bool exponent = magnitude != 0.0 && (magnitude < 1e-4 || magnitude >= 9007199254740992.0);
+    const auto format = exponent ? std::chars_format::scientific : std::chars_format::fixed;
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, format);
+    QString text = QString::fromLatin1(buffer, static_cast<qsizetype>(result.ptr - buffer));
+    if (!exponent && !text.contains(QLatin1Char('.')))
+        text += QStringLiteral(".0");
+    return text;
+}
+
+QString Console::boolean(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+void Console::setSinkForTesting(std::function<void(const QString&)> newSink)
+{
+    sink() = std::move(newSink);
+}

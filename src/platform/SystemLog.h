@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// The system log (syslog, picked up by journald), echoed to standard error.
+// Lines are plain text, never used as a format.
+namespace SystemLog {
+
+void log(const QString& line);
+
+void setSinkForTesting(std::function<void(const QString&)> sink);
+
+} // namespace SystemLog

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+// Why a print failed.
+class PrintError {
+public:
+    enum class Kind { printOperationFailed = 0, noPrinterSelected = 1, pdfLoadFailed = 2 };
+
+    static PrintError printOperationFailed(const QString& reason);
+    static PrintError noPrinterSelected();
+    static PrintError pdfLoadFailed();
+
+    Kind kind() const { return m_kind; }
+    // The reason of printOperationFailed; empty for the other kinds.
+    QString reason() const { return m_reason; }
+
+    // The generic description: names the error type and the case number, never the
+    // reason ("The operation couldn’t be completed. (Inkovara.PrinterManager.PrintError error 1.)").
+    QString localizedDescription() const;
+
+private:
+    PrintError(Kind kind, QString reason);
+
+    Kind m_kind;
+    QString m_reason;
+};

@@ -1,0 +1,1 @@
+#include "printlog/LogManager.h"

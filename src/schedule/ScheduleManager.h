@@ -1,0 +1,84 @@
+#pragma once
+
+#include "schedule/ScheduleOption.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class AppContext;
+class PrinterManager;
+class WallClockTimer;
+
+// The print schedule while the app runs: the switch, the option and the next print
+// date, restored from the user defaults at start. It arms one wall-clock timer for
+// the next date, prints when it fires (in the "auto" mode only when the humidity
+// decision says so), and re-plans.
+//
+// Operations that wait run as chains of main-queue steps; `done` runs after the last.
+class ScheduleManager : public QObject {
+    Q_OBJECT
+public:
+    using Done = std::function<void()>;
+
+    ScheduleManager(PrinterManager* printerManager, AppContext* appDelegate, QObject* parent = nullptr);
+    ~ScheduleManager() override;
+
+    bool isEnabled() const { return m_isEnabled; }
+    std::optional<QDateTime> nextPrintDate() const { return m_nextPrintDate; }
+    ScheduleOption scheduleOption() const { return m_scheduleOption; }
+    bool isToggling() const { return m_isToggling; }
+    AppContext* appDelegate() const { return m_appDelegate; }
+    PrinterManager* printerManager() const { return m_printerManager; }
+
+    // Switch and option.
+    void toggleSchedule();
+    void updateScheduleOption(const ScheduleOption& option);
+    void enableSchedule(Done done = {});
+    QString scheduleDescription() const;
+
+    // Timer and the scheduled print.
+    void setupTimer();
+    void setupTimerInternal();
+    void scheduleHelperWakeup(const QDateTime& date);
+    void timerFired();
+    void handleTimerFired(Done done = {});
+    void doPrint(Done done = {});
+    bool shouldPrintBasedOnHumidity();
+
+    // Next print date: sets nextPrintDate, stores it, posts notices.
+    void calculateNextPrintDate(Done done = {});
+
+    // At termination: cancel the armed timer, change nothing else.
+    void cancelTimer();
+    // The armed deadline in seconds since 1970, for the views and tests.
+    std::optional<qint64> timerDeadline() const;
+
+    static inline const QString enabledKey = QStringLiteral("PrintScheduleEnabled");
+    static inline const QString nextPrintDateKey = QStringLiteral("NextPrintDate");
+    static inline const QString scheduleOptionKey = QStringLiteral("ScheduleOption");
+
+Q_SIGNALS:
+    void isEnabledChanged();
+    void nextPrintDateChanged();
+    void scheduleOptionChanged();
+
+private:
+    void setEnabled(bool enabled);
+    void setNextPrintDate(const std::optional<QDateTime>& date);
+    void setScheduleOption(const ScheduleOption& option);
+
+    bool m_isEnabled = false;
+    std::optional<QDateTime> m_nextPrintDate;
+    ScheduleOption m_scheduleOption = ScheduleOption::defaultOption();
+    std::unique_ptr<WallClockTimer> m_timer;
+    bool m_isToggling = false;
+    quint32 m_assertionID = 0;
+    bool m_hasActiveAssertion = false;
+    PrinterManager* m_printerManager = nullptr;
+    AppContext* m_appDelegate = nullptr;
+};

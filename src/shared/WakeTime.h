@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+// The wake time as both programs write it: internet date-time with fractional
+// seconds, in UTC ("2025-03-01T13:59:50.000Z").
+namespace WakeTime {
+
+QString format(const QDateTime& moment);
+std::optional<QDateTime> parse(const QString& text);
+
+} // namespace WakeTime

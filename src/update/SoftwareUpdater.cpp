@@ -1,0 +1,1 @@
+#include "update/SoftwareUpdater.h"
