@@ -1,0 +1,49 @@
+#include "platform/StringFormat.h"
+
+QString StringFormat::format(const QString& format, const QVariantList& arguments)
+{
+    QString out;
+    out.reserve(format.size() + 16);
+    qsizetype next = 0;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format.at(i);
+        if (c != QLatin1Char('%') || i + 1 >= format.size()) {
+            out += c;
+            continue;
+        }
+        qsizetype j = i + 1;
+        if (format.at(j) == QLatin1Char('%')) {
+            out += QLatin1Char('%');
+            i = j;
+            continue;
+        }
+        // Optional position: digits followed by '$'.
+        qsizetype index = -1;
+        qsizetype k = j;
+        while (k < format.size() && format.at(k).isDigit())
+            ++k;
+        if (k > j && k < format.size() && format.at(k) == QLatin1Char('$')) {
+            index = format.mid(j, k - j).toLongLong() - 1;
+            j = k + 1;
+        }
+        if (j >= format.size()) {
+            out += format.mid(i);
+            break;
+        }
+        const QChar spec = format.at(j);
+        const bool isText = spec == QLatin1Char('@');
+        const bool isInteger = spec == QLatin1Char('d') || spec == QLatin1Char('i') || spec == QLatin1Char('u');
+        if (!isText && !isInteger) {
+            out += c; // not a conversion we know: keep the text as it stands
+            continue;
+        }
+        if (index < 0)
+            index = next++;
+        if (index >= 0 && index < arguments.size()) {
+            const QVariant& argument = arguments.at(index);
+            out += isInteger ? QString::number(argument.toLongLong()) : argument.toString();
+        }
+        i = j;
+    }
+    return out;
+}
