@@ -29,7 +29,7 @@ public:
         int hour = 0;
         int minute = 0;
         int second = 0;
-        std::optional<int> weekday;    // 1 = Sunday ... 7 = Saturday
+        std::optional<int> weekday; // 1 = Sunday ... 7 = Saturday
         std::optional<int> dayOfMonth; // 1 ... 31
     };
 
@@ -69,5 +69,11 @@ public:
     QString format(const QDateTime& moment, const QString& pattern) const;
 
 private:
+    qint64 offsetMs(qint64 utcMs) const;
+    // The wall-clock reading of a moment, as a date and time in UTC.
+    std::optional<QDateTime> localTime(const QDateTime& moment) const;
+    // The moment showing that wall-clock time, by the rules above.
+    std::optional<QDateTime> resolve(QDate date, QTime time) const;
+
     QTimeZone m_zone;
 };

@@ -26,6 +26,15 @@ QString StringFormat::format(const QString& format, const QVariantList& argument
             index = format.mid(j, k - j).toLongLong() - 1;
             j = k + 1;
         }
+        // Optional zero flag and width, as in "%02d".
+        bool zeroPad = false;
+        qsizetype width = 0;
+        if (j < format.size() && format.at(j) == QLatin1Char('0')) {
+            zeroPad = true;
+            ++j;
+        }
+        while (j < format.size() && format.at(j).isDigit() && width < 1000)
+            width = width * 10 + format.at(j++).digitValue();
         if (j >= format.size()) {
             out += format.mid(i);
             break;
@@ -41,7 +50,12 @@ QString StringFormat::format(const QString& format, const QVariantList& argument
             index = next++;
         if (index >= 0 && index < arguments.size()) {
             const QVariant& argument = arguments.at(index);
-            out += isInteger ? QString::number(argument.toLongLong()) : argument.toString();
+            QString value = isInteger ? QString::number(argument.toLongLong()) : argument.toString();
+            if (zeroPad && isInteger && value.startsWith(QLatin1Char('-')))
+                value = QLatin1Char('-') + value.mid(1).rightJustified(qMax<qsizetype>(width - 1, 0), QLatin1Char('0'));
+            else
+                value = value.rightJustified(width, zeroPad && isInteger ? QLatin1Char('0') : QLatin1Char(' '));
+            out += value;
         }
         i = j;
     }

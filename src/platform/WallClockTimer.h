@@ -6,6 +6,7 @@
 #include <memory>
 
 class QSocketNotifier;
+class QTimer;
 
 // A one-shot timer against the wall clock: a timerfd on CLOCK_REALTIME with an
 // absolute whole-second deadline. It fires at once when the deadline has already
@@ -28,9 +29,13 @@ public:
 private:
     void onReadable();
     void arm();
+    void armFallback();
+    void drain();
+    void fire();
 
     int m_fd = -1;
     std::unique_ptr<QSocketNotifier> m_notifier;
+    std::unique_ptr<QTimer> m_fallback; // only when no timerfd can be had
     std::function<void()> m_handler;
     qint64 m_deadline = 0;
     bool m_armed = false;

@@ -1,0 +1,111 @@
+#include "platform/UserDefaults.h"
+
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimeZone>
+
+namespace {
+
+// What each typed reader makes of a stored value, as text.
+QString readAll(const UserDefaults& defaults, const QString& key)
+{
+    const auto date = defaults.date(key);
+    const auto data = defaults.data(key);
+    const auto string = defaults.string(key);
+    return QStringList {
+        defaults.boolValue(key) ? QStringLiteral("true") : QStringLiteral("false"),
+        date ? date->toUTC().toString(Qt::ISODateWithMs) : QStringLiteral("-"),
+        data ? QString::fromLatin1(data->toHex()) : QStringLiteral("-"),
+        string ? *string : QStringLiteral("-"),
+    }
+        .join(QLatin1String(" | "));
+}
+
+} // namespace
+
+class TestUserDefaults : public QObject {
+    Q_OBJECT
+
+private slots:
+    void standardLivesInConfigHome()
+    {
+        const QString expected
+            = QDir(TestEnvironment::instance().configHome()).filePath(QStringLiteral("morvane/Inkovara.conf"));
+        QCOMPARE(UserDefaults::standard().fileName(), expected);
+    }
+
+    void typesSurviveReopening_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        // bool | date | data (hex) | text
+        QTest::addColumn<QString>("expected");
+        const QDateTime moment(QDate(2025, 3, 1), QTime(13, 59, 50, 250), Qt::UTC);
+        QTest::newRow("true") << QVariant(true) << "true | - | - | -";
+        QTest::newRow("false") << QVariant(false) << "false | - | - | -";
+        QTest::newRow("date") << QVariant(moment) << "false | 2025-03-01T13:59:50.250Z | - | -";
+        QTest::newRow("date from a zone")
+            << QVariant(moment.toTimeZone(QTimeZone("Europe/Berlin"))) << "false | 2025-03-01T13:59:50.250Z | - | -";
+        QTest::newRow("data") << QVariant(QByteArray("\x00\xff{\"a\":1}", 9)) << "false | - | 00ff7b2261223a317d | -";
+        QTest::newRow("text") << QVariant(QStringLiteral("/home/u/test page.pdf"))
+                              << "false | - | - | /home/u/test page.pdf";
+        QTest::newRow("text with comma") << QVariant(QStringLiteral("a, b")) << "false | - | - | a, b";
+        QTest::newRow("text like data") << QVariant(QStringLiteral("@ByteArray(x)")) << "false | - | - | @ByteArray(x)";
+        QTest::newRow("empty text") << QVariant(QString()) << "false | - | - | ";
+        QTest::newRow("chinese text") << QVariant(QString::fromUtf8("简体中文"))
+                                      << QString::fromUtf8("false | - | - | 简体中文");
+        // A date written as text elsewhere is not a date.
+        QTest::newRow("date as text") << QVariant(QStringLiteral("2025-03-01T13:59:50Z"))
+                                      << "false | - | - | 2025-03-01T13:59:50Z";
+    }
+
+    void typesSurviveReopening()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("defaults.conf"));
+        UserDefaults writer(path);
+        const QString key = DefaultsKey::nextPrintDate;
+        switch (value.typeId()) {
+        case QMetaType::Bool:
+            writer.setBool(key, value.toBool());
+            break;
+        case QMetaType::QDateTime:
+            writer.setDate(key, value.toDateTime());
+            break;
+        case QMetaType::QByteArray:
+            writer.setData(key, value.toByteArray());
+            break;
+        default:
+            writer.setString(key, value.toString());
+        }
+        QCOMPARE(readAll(writer, key), expected);
+        // Written through at once: another store on the same file sees it while the writer lives.
+        UserDefaults reader(path);
+        QVERIFY(reader.contains(key));
+        QCOMPARE(readAll(reader, key), expected);
+    }
+
+    void absentRemovedAndCleared()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("defaults.conf"));
+        UserDefaults defaults(path);
+        QCOMPARE(readAll(defaults, DefaultsKey::printScheduleEnabled), QStringLiteral("false | - | - | -"));
+        QVERIFY(!defaults.object(DefaultsKey::printScheduleEnabled).isValid());
+
+        defaults.setBool(DefaultsKey::printScheduleEnabled, true);
+        defaults.setString(DefaultsKey::userSelectedLanguage, QStringLiteral("de"));
+        defaults.remove(DefaultsKey::printScheduleEnabled);
+        QVERIFY(!UserDefaults(path).contains(DefaultsKey::printScheduleEnabled));
+        QVERIFY(UserDefaults(path).contains(DefaultsKey::userSelectedLanguage));
+        defaults.clear();
+        QVERIFY(!UserDefaults(path).contains(DefaultsKey::userSelectedLanguage));
+    }
+};
+
+INKOVARA_TEST_MAIN(TestUserDefaults)
+#include "tst_UserDefaults.moc"
