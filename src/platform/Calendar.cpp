@@ -173,8 +173,11 @@ std::optional<QDateTime> Calendar::nextDate(const QDateTime& after, const Match&
         return std::nullopt;
     }
 
+    // A day the month lacks moves to the 1st of the next month, but only for months
+    // from the current one on: the month before never lends its moved date to this one.
     const int wanted = *match.dayOfMonth;
-    for (QDate month(start.year(), start.month(), 1); month.isValid() && month <= limit; month = month.addMonths(1)) {
+    const QDate today = local->date();
+    for (QDate month(today.year(), today.month(), 1); month.isValid() && month <= limit; month = month.addMonths(1)) {
         QDate day;
         if (wanted <= month.daysInMonth())
             day = QDate(month.year(), month.month(), wanted);

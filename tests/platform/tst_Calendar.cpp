@@ -163,6 +163,8 @@ private slots:
             << berlin << "2025-04-15T12:00:00Z" << P { 9, 0 } << 0 << 31 << "2025-05-01T07:00:00Z";
         QTest::newRow("monthly 31 after march 31")
             << utcZone << "2025-03-31T10:00:00Z" << P { 9, 0 } << 0 << 31 << "2025-05-01T09:00:00Z";
+        QTest::newRow("monthly 31 on the 1st, before april's moved time")
+            << utcZone << "2025-05-01T08:00:00Z" << P { 9, 0 } << 0 << 31 << "2025-05-31T09:00:00Z";
         QTest::newRow("monthly 31 in may")
             << utcZone << "2025-05-01T10:00:00Z" << P { 9, 0 } << 0 << 31 << "2025-05-31T09:00:00Z";
         QTest::newRow("monthly 30 february")
