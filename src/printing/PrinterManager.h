@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/CupsPrintSystem.h"
 #include "printing/PrintError.h"
 
 #include <QObject>
@@ -44,6 +45,9 @@ public:
     void selectCustomPDF();
     void saveCustomPDFPath();
     void loadCustomPDFPath();
+    // The CUPS job options stored under "SavedPrintInfo" (a JSON object of option name
+    // to text), or nothing when absent, empty or unreadable.
+    std::optional<CupsPrintSystem::Options> loadPrintSettings() const;
 
     // The views hand in their chooser; without one selectCustomPDF does nothing.
     void setFileChooser(PdfFileChooser* chooser);
@@ -60,6 +64,10 @@ Q_SIGNALS:
     void printingFinished();
 
 private:
+    // Nothing when CUPS accepted the job, else the reason it did not.
+    std::optional<QString> submit(const PdfDocument& document);
+
+    CupsPrintSystem m_printSystem;
     std::optional<QString> m_selectedPrinter;
     QStringList m_availablePrinters;
     std::optional<QString> m_customPDFPath;
