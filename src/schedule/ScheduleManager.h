@@ -11,6 +11,7 @@
 #include <optional>
 
 class AppContext;
+class Calendar;
 class PrinterManager;
 class WallClockTimer;
 
@@ -71,6 +72,10 @@ private:
     void setEnabled(bool enabled);
     void setNextPrintDate(const std::optional<QDateTime>& date);
     void setScheduleOption(const ScheduleOption& option);
+    // Runs a step later on the main queue, unless the manager is gone by then.
+    void queue(std::function<void()> step);
+    // The common tail of calculateNextPrintDate: fallback, store, completion.
+    void finishNextPrintDate(const Calendar& calendar, const QDateTime& now, Done done);
 
     bool m_isEnabled = false;
     std::optional<QDateTime> m_nextPrintDate;

@@ -1,0 +1,129 @@
+#include "schedule/ScheduleManager.h"
+
+#include "helperclient/XPCClientProtocol.h"
+#include "platform/Analytics.h"
+#include "platform/Clock.h"
+#include "platform/Console.h"
+#include "platform/MainQueue.h"
+#include "platform/NotificationCenter.h"
+#include "platform/UserDefaults.h"
+#include "platform/WallClockTimer.h"
+#include "printing/PrinterManager.h"
+#include "schedule/AppContext.h"
+#include "shared/WakeTime.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+void ScheduleManager::setupTimer()
+{
+    Console::print(QStringLiteral("setupTimer called"));
+    if (!m_nextPrintDate) {
+        queue([this] { calculateNextPrintDate([this] { setupTimerInternal(); }); });
+        return;
+    }
+    setupTimerInternal();
+}
+
+void ScheduleManager::setupTimerInternal()
+{
+    Console::print(QStringLiteral("setupTimerInternal called"));
+    if (!m_nextPrintDate) {
+        Console::print(QStringLiteral("Error: Failed to calculate next print date"));
+        return;
+    }
+    cancelTimer();
+
+    const QDateTime date = *m_nextPrintDate;
+    // Whole seconds, truncated toward zero (integer division does exactly that).
+    const qint64 deadline = date.toMSecsSinceEpoch() / 1000;
+    m_timer = std::make_unique<WallClockTimer>();
+    m_timer->schedule(deadline, [this] { timerFired(); });
+    Console::print(QStringLiteral("Timer set to fire at wall time: ") + Console::date(date));
+
+    scheduleHelperWakeup(date);
+}
+
+void ScheduleManager::scheduleHelperWakeup(const QDateTime& date)
+{
+    const QDateTime wakeTime = date.isValid() ? date.addSecs(-10) : QDateTime();
+    if (!wakeTime.isValid()) {
+        Console::print(QStringLiteral("Error: Failed to calculate wakeup time"));
+        return;
+    }
+    const QString text = WakeTime::format(wakeTime);
+    Console::print(QStringLiteral("nextPrint time: ") + Console::date(date));
+    Console::print(QStringLiteral("nextWakeup time: ") + Console::date(wakeTime));
+
+    if (!m_appDelegate)
+        return;
+    XPCClientProtocol* client = m_appDelegate->xpcClient();
+    if (!client)
+        return;
+    client->HelperSetWakeupTime(text, [](const QString& reply) {
+        // The reply comes on the connection's thread.
+        MainQueue::async([reply] { Console::print(QStringLiteral("HelperSetWakeupTime result: ") + reply); });
+    });
+}
+
+void ScheduleManager::timerFired()
+{
+    Console::print(QStringLiteral("Timer fired at: ") + Console::date(Clock::now()));
+    queue([this] { handleTimerFired(); });
+}
+
+void ScheduleManager::handleTimerFired(Done done)
+{
+    // The next date is planned from the moment the print has finished.
+    auto replan = [this, done] {
+        calculateNextPrintDate([this, done] {
+            setupTimer();
+            if (done)
+                done();
+        });
+    };
+    if (m_scheduleOption.type == ScheduleType::automatic && !shouldPrintBasedOnHumidity()) {
+        replan();
+        return;
+    }
+    doPrint(replan);
+}
+
+void ScheduleManager::doPrint(Done done)
+{
+    Analytics::logEvent(QStringLiteral("Inkovara_doPrint"), {});
+    Console::print(QStringLiteral("doPrint called"));
+
+    queue([this, done = std::move(done)] {
+        const bool onMainThread = QThread::currentThread() == QCoreApplication::instance()->thread();
+        Console::print(QStringLiteral("Is executing on main thread: ") + Console::boolean(onMainThread));
+        if (!m_printerManager)
+            m_printerManager = new PrinterManager(this);
+        if (!m_printerManager) {
+            Console::print(QStringLiteral("No printer manager available"));
+            if (done)
+                done();
+            return;
+        }
+        Console::print(
+            QStringLiteral("Selected printer: ") + m_printerManager->selectedPrinter().value_or(QStringLiteral("nil")));
+        Analytics::logEvent(QStringLiteral("Inkovara_printPageBySchedule"), {});
+
+        const PrinterManager::PrintOutcome outcome = m_printerManager->printTestPage();
+        if (outcome.succeeded()) {
+            Console::print(QStringLiteral("Print file [") + outcome.fileName + QStringLiteral("] result: success"));
+            UserDefaults::standard().setDate(DefaultsKey::lastSuccessfulPrintDate, Clock::now());
+            Console::print(QStringLiteral("已保存成功打印时间到 UserDefaults"));
+            NotificationCenter::defaultCenter().post(
+                NotificationName::printResult, QStringLiteral("Success printed: ") + outcome.fileName);
+        } else {
+            const QString description = outcome.error->localizedDescription();
+            Console::print(QStringLiteral("Print file [") + outcome.fileName + QStringLiteral("] result: failed - ")
+                + description);
+            NotificationCenter::defaultCenter().post(NotificationName::printResult,
+                QStringLiteral("Failed to print: ") + outcome.fileName + QStringLiteral(": ") + description);
+        }
+        if (done)
+            done();
+    });
+}

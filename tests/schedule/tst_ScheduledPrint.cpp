@@ -1,0 +1,240 @@
+#include "humidity/HumidityService.h"
+#include "platform/Analytics.h"
+#include "platform/Calendar.h"
+#include "platform/Clock.h"
+#include "platform/NotificationCenter.h"
+#include "platform/UserDefaults.h"
+#include "printing/PrintError.h"
+#include "printing/PrinterManager.h"
+#include "printlog/LogManager.h"
+#include "schedule/ScheduleManager.h"
+#include "support/CupsServer.h"
+#include "support/FakeHumidityService.h"
+#include "support/TestAppContext.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+QDateTime utc(const QString& text)
+{
+    QDateTime moment = QDateTime::fromString(text, Qt::ISODateWithMs);
+    moment.setTimeZone(QTimeZone::utc());
+    return moment;
+}
+
+// Ahead of the machine's clock: timers armed for days after it never fire here.
+const QDateTime evening = utc("2030-06-15T21:00:00");
+
+} // namespace
+
+// The scheduled print: firing, printing through a real (or unreachable) CUPS server,
+// the result texts, and re-planning afterwards.
+class ScheduledPrintTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void printWithoutPrintServer();
+    void pastDateFiresRightAfterStart();
+    void firingPrintsThenPlansFromTheEnd();
+    void autoFiringThatDeclines();
+    void printOnPrivateServer();
+
+private:
+    std::unique_ptr<ScheduleManager> makeManager(
+        const QByteArray& optionJson, PrinterManager* printerManager = nullptr);
+
+    TestAppContext m_context;
+    FakeHumidityService m_fetcher;
+    std::unique_ptr<LogManager> m_log;
+    QStringList m_results;
+    NotificationCenter::Token m_observer = 0;
+    QObject m_observerContext;
+};
+
+void ScheduledPrintTest::initTestCase()
+{
+    Analytics::configure();
+}
+
+void ScheduledPrintTest::init()
+{
+    UserDefaults::standard().clear();
+    Calendar::setCurrentZoneForTesting(QTimeZone::utc());
+    QFile::remove(Analytics::filePath());
+    m_log = std::make_unique<LogManager>();
+    m_fetcher = FakeHumidityService();
+    m_context.setLogManager(m_log.get());
+    m_context.setFetcher(&m_fetcher);
+    m_results.clear();
+    m_observer = NotificationCenter::defaultCenter().addObserver(NotificationName::printResult, &m_observerContext,
+        [this](const Notification& notification) { m_results << notification.object.toString(); });
+}
+
+void ScheduledPrintTest::cleanup()
+{
+    QTest::qWait(20);
+    NotificationCenter::defaultCenter().removeObserver(m_observer);
+    m_context.setLogManager(nullptr);
+    m_log.reset();
+    QFile::remove(QDir(TestEnvironment::instance().dataHome()).filePath(QStringLiteral("Inkovara/print_logs.json")));
+    Clock::setNowForTesting({});
+    Calendar::setCurrentZoneForTesting(QTimeZone());
+}
+
+std::unique_ptr<ScheduleManager> ScheduledPrintTest::makeManager(
+    const QByteArray& optionJson, PrinterManager* printerManager)
+{
+    UserDefaults::standard().setData(ScheduleManager::scheduleOptionKey, optionJson);
+    return std::make_unique<ScheduleManager>(printerManager, &m_context);
+}
+
+void ScheduledPrintTest::printWithoutPrintServer()
+{
+    CupsServer unreachable(CupsServer::Mode::unreachable);
+    Clock::setNowForTesting([] { return evening; });
+    auto manager = makeManager(R"({"type":"daily","hour":21,"minute":0})");
+    QCOMPARE(manager->printerManager(), nullptr);
+
+    LineCapture console;
+    bool finished = false;
+    manager->doPrint([&finished] { finished = true; });
+    QCOMPARE(console.lines(), QStringList { "doPrint called" });
+    QTRY_VERIFY(finished);
+
+    // No server: no printers, so none is selected and nothing is printed.
+    QVERIFY(manager->printerManager());
+    QVERIFY(manager->printerManager()->availablePrinters().isEmpty());
+    const QString description = PrintError::noPrinterSelected().localizedDescription();
+    const QStringList lines = console.lines();
+    const int onMain = lines.indexOf(QStringLiteral("Is executing on main thread: true"));
+    const int selected = lines.indexOf(QStringLiteral("Selected printer: nil"));
+    const int result = lines.indexOf(QStringLiteral("Print file [default file] result: failed - ") + description);
+    QVERIFY2(onMain > 0 && selected > onMain && result > selected, qPrintable(lines.join('\n')));
+
+    QCOMPARE(m_results, QStringList { QStringLiteral("Failed to print: default file: ") + description });
+    QVERIFY(!UserDefaults::standard().contains(DefaultsKey::lastSuccessfulPrintDate));
+    QTRY_COMPARE(m_log->logs().size(), 1);
+    QCOMPARE(m_log->logs().first().message, m_results.first());
+
+    QFile analytics(Analytics::filePath());
+    QVERIFY(analytics.open(QIODevice::ReadOnly));
+    const QByteArray events = analytics.readAll();
+    QVERIFY(events.indexOf("\"Inkovara_doPrint\"") >= 0);
+    QVERIFY(events.indexOf("\"Inkovara_printPageBySchedule\"") > events.indexOf("\"Inkovara_doPrint\""));
+}
+
+void ScheduledPrintTest::pastDateFiresRightAfterStart()
+{
+    // The machine's own clock: the wall-clock timer fires on it.
+    CupsServer unreachable(CupsServer::Mode::unreachable);
+    const QDateTime missed = QDateTime::currentDateTimeUtc().addSecs(-2 * 3600);
+    UserDefaults::standard().setBool(ScheduleManager::enabledKey, true);
+    UserDefaults::standard().setDate(ScheduleManager::nextPrintDateKey, missed);
+
+    LineCapture console;
+    auto manager = makeManager(R"({"type":"weekly","hour":14,"minute":0,"dayOfWeek":7})");
+    QVERIFY(manager->isEnabled());
+    QCOMPARE(manager->timerDeadline(), std::optional(missed.toSecsSinceEpoch()));
+
+    // The missed print is made (and fails here) and the next Saturday is planned.
+    QTRY_COMPARE(m_results.size(), 1);
+    QVERIFY(m_results.first().startsWith(QStringLiteral("Failed to print: default file: ")));
+    QTRY_VERIFY(manager->nextPrintDate() && *manager->nextPrintDate() > QDateTime::currentDateTimeUtc());
+    QTRY_COMPARE(manager->timerDeadline(), std::optional(manager->nextPrintDate()->toSecsSinceEpoch()));
+    QCOMPARE(Calendar::current().weekday(*manager->nextPrintDate()), 7);
+    const int fired = static_cast<int>(console.lines().indexOf(QRegularExpression("Timer fired at: .*")));
+    QVERIFY2(fired > 0, qPrintable(console.lines().join('\n')));
+    QVERIFY(console.lines().indexOf(QStringLiteral("doPrint called")) > fired);
+    QTRY_COMPARE(m_log->logs().size(), 1);
+    QCOMPARE(m_results.size(), 1);
+}
+
+void ScheduledPrintTest::firingPrintsThenPlansFromTheEnd()
+{
+    CupsServer unreachable(CupsServer::Mode::unreachable);
+    QDateTime now = evening;
+    Clock::setNowForTesting([&now] { return now; });
+    auto manager = makeManager(R"({"type":"daily","hour":21,"minute":0})");
+
+    bool finished = false;
+    manager->handleTimerFired([&finished] { finished = true; });
+    // Printing takes the clock past the planned minute before the next date is computed.
+    now = evening.addSecs(30);
+    QTRY_VERIFY(finished);
+    QCOMPARE(m_results.size(), 1);
+    QCOMPARE(manager->nextPrintDate(), std::optional(utc("2030-06-16T21:00:00")));
+    QCOMPARE(manager->timerDeadline(), std::optional(utc("2030-06-16T21:00:00").toSecsSinceEpoch()));
+}
+
+void ScheduledPrintTest::autoFiringThatDeclines()
+{
+    CupsServer unreachable(CupsServer::Mode::unreachable);
+    QDateTime now = utc("2030-06-15T09:00:00");
+    Clock::setNowForTesting([&now] { return now; });
+    // A print by hand this morning.
+    NotificationCenter::defaultCenter().post(
+        NotificationName::printResult, QStringLiteral("Success printed: default file"));
+    QTRY_COMPARE(m_log->logs().size(), 1);
+    m_results.clear();
+    m_fetcher.setFullHumidity(QList<double>(30, 5.0));
+
+    now = evening;
+    auto manager = makeManager(R"({"type":"auto","hour":21,"minute":0})");
+    LineCapture console;
+    bool finished = false;
+    manager->handleTimerFired([&finished] { finished = true; });
+    QTRY_VERIFY(finished);
+
+    QVERIFY(console.contains(QStringLiteral("Already printed today, no need to print again")));
+    QVERIFY(!console.contains(QStringLiteral("doPrint called")));
+    QVERIFY(m_results.isEmpty());
+    QCOMPARE(m_fetcher.totalHumidity(), 0.0);
+    QVERIFY(console.contains(QStringLiteral("Planned auto print date set to tomorrow: 2030-06-16 21:00:00 +0000")));
+    QCOMPARE(manager->timerDeadline(), std::optional(utc("2030-06-16T21:00:00").toSecsSinceEpoch()));
+    QTest::qWait(20);
+    QCOMPARE(m_log->logs().size(), 1);
+}
+
+void ScheduledPrintTest::printOnPrivateServer()
+{
+    CupsServer server;
+    if (!server.isReady())
+        QSKIP(qPrintable(QStringLiteral("no private cupsd: ") + server.errorString()));
+    QVERIFY2(server.addPdfQueue(QStringLiteral("Office")), qPrintable(server.lastCommandOutput()));
+    QVERIFY(server.setDefaultQueue(QStringLiteral("Office")));
+    Clock::setNowForTesting([] { return evening; });
+
+    PrinterManager printers;
+    QCOMPARE(printers.selectedPrinter(), std::optional<QString>(QStringLiteral("Office")));
+    auto manager = makeManager(R"({"type":"daily","hour":21,"minute":0})", &printers);
+    LineCapture console;
+    bool finished = false;
+    manager->doPrint([&finished] { finished = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(finished, 30000);
+
+    QCOMPARE(m_results, QStringList { "Success printed: default file" });
+    QVERIFY(console.contains(QStringLiteral("Selected printer: Office")));
+    const int success = console.indexOf(QStringLiteral("Print file [default file] result: success"));
+    QVERIFY(success > 0);
+    QCOMPARE(console.indexOf(QStringLiteral("已保存成功打印时间到 UserDefaults")), success + 1);
+    QCOMPARE(UserDefaults::standard().date(DefaultsKey::lastSuccessfulPrintDate), std::optional(evening));
+    QTRY_COMPARE(m_log->logs().size(), 1);
+    QCOMPARE(m_log->logs().first().message, QStringLiteral("Success printed: default file"));
+
+    const auto output = server.waitForCompletedJob(QStringLiteral("Office"));
+    QVERIFY2(output.has_value(), "the job did not complete");
+    QFile pdf(*output);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    // The driver wraps the PDF in a printer-language header.
+    QVERIFY(pdf.readAll().contains("%PDF-"));
+}
+
+INKOVARA_TEST_MAIN(ScheduledPrintTest)
+#include "tst_ScheduledPrint.moc"
