@@ -1,0 +1,179 @@
+#include "ui/HelpView.h"
+
+#include "localization/LocalizationManager.h"
+#include "platform/BuildInfo.h"
+#include "platform/Bundle.h"
+#include "platform/NotificationCenter.h"
+#include "platform/StringFormat.h"
+
+#include <QDesktopServices>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor systemBlue(0, 122, 255);
+const QColor systemGray(142, 142, 147);
+
+QString localized(const char* key)
+{
+    return LocalizationManager::shared().localizedString(QString::fromUtf8(key));
+}
+
+QFont scaled(const QFont& base, qreal factor)
+{
+    QFont font(base);
+    font.setPointSizeF(base.pointSizeF() * factor);
+    return font;
+}
+
+// An outlined circle with a cross, like the system's "xmark.circle".
+QIcon closeIcon(int size, const QColor& color)
+{
+    const qreal ratio = qApp->devicePixelRatio();
+    QPixmap pixmap(QSize(size, size) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal pen = std::max(1.2, size / 14.0);
+    painter.setPen(QPen(color, pen, Qt::SolidLine, Qt::RoundCap));
+    const QRectF circle(pen / 2 + 0.5, pen / 2 + 0.5, size - pen - 1, size - pen - 1);
+    painter.drawEllipse(circle);
+    const qreal inset = size * 0.34;
+    painter.drawLine(QPointF(inset, inset), QPointF(size - inset, size - inset));
+    painter.drawLine(QPointF(size - inset, inset), QPointF(inset, size - inset));
+    return QIcon(pixmap);
+}
+
+QLabel* linkLabel(const QString& text, const QString& href, const QColor& color, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::RichText);
+    label->setText(QStringLiteral("<a href=\"%1\" style=\"color: %2; text-decoration: none;\">%3</a>")
+                       .arg(href.toHtmlEscaped(), color.name(), text.toHtmlEscaped()));
+    label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    label->setOpenExternalLinks(false);
+    label->setCursor(Qt::PointingHandCursor);
+    label->setFont(scaled(label->font(), 0.85));
+    QObject::connect(
+        label, &QLabel::linkActivated, label, [](const QString& link) { QDesktopServices::openUrl(QUrl(link)); });
+    return label;
+}
+
+} // namespace
+
+HelpView::HelpView(UpdaterManager* updaterManager, QWidget* parent)
+    : QWidget(parent)
+    , m_updaterManager(updaterManager)
+    , m_layout(new QVBoxLayout(this))
+{
+    setFixedSize(400, 350);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    rebuild();
+    NotificationCenter::defaultCenter().addObserver(
+        NotificationName::languageChanged, this, [this](const Notification&) { rebuild(); });
+}
+
+void HelpView::rebuild()
+{
+    m_refreshView = QUuid::createUuid();
+    delete m_content;
+    m_content = buildContent();
+    m_layout->addWidget(m_content);
+}
+
+QWidget* HelpView::buildContent()
+{
+    auto* content = new QWidget(this);
+    auto* stack = new QVBoxLayout(content);
+    stack->setSpacing(16);
+    stack->setContentsMargins(16, 16, 16, 16);
+
+    auto* header = new QHBoxLayout;
+    auto* title = new QLabel(localized("Help Title"), content);
+    title->setObjectName(QStringLiteral("title"));
+    title->setTextFormat(Qt::PlainText);
+    QFont headline = title->font();
+    headline.setBold(true);
+    title->setFont(headline);
+    auto* closeIconButton = new QToolButton(content);
+    closeIconButton->setObjectName(QStringLiteral("closeIconButton"));
+    closeIconButton->setAutoRaise(true);
+    closeIconButton->setAccessibleName(localized("Close"));
+    const int iconSize = QFontMetrics(scaled(title->font(), 1.3)).height();
+    closeIconButton->setIcon(closeIcon(iconSize, palette().color(QPalette::WindowText)));
+    closeIconButton->setIconSize(QSize(iconSize, iconSize));
+    closeIconButton->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; }"));
+    connect(closeIconButton, &QToolButton::clicked, this, &HelpView::dismissRequested);
+    header->addWidget(title);
+    header->addStretch();
+    header->addWidget(closeIconButton);
+    stack->addLayout(header);
+
+    auto* divider = new QFrame(content);
+    divider->setFrameShape(QFrame::HLine);
+    divider->setFrameShadow(QFrame::Sunken);
+    stack->addWidget(divider);
+
+    auto* scroll = new QScrollArea(content);
+    scroll->setObjectName(QStringLiteral("helpScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    auto* helpText = new QLabel(localized("Help Content"));
+    helpText->setObjectName(QStringLiteral("helpContent"));
+    helpText->setTextFormat(Qt::PlainText);
+    helpText->setWordWrap(true);
+    helpText->setAlignment(Qt::AlignLeading | Qt::AlignTop);
+    helpText->setContentsMargins(8, 8, 8, 8);
+    helpText->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    scroll->setWidget(helpText);
+    stack->addWidget(scroll, 1);
+
+    const std::optional<QVariant> version = Bundle::main().infoValue(InfoKey::shortVersion);
+    if (version && version->typeId() == QMetaType::QString) {
+        auto* versionLabel
+            = new QLabel(StringFormat::format(
+                             Bundle::main().localizedString(QStringLiteral("About_Version")), { version->toString() }),
+                content);
+        versionLabel->setObjectName(QStringLiteral("versionLabel"));
+        versionLabel->setTextFormat(Qt::PlainText);
+        versionLabel->setFont(scaled(versionLabel->font(), 0.85));
+        versionLabel->setContentsMargins(0, 0, 0, 4);
+        QPalette secondary = versionLabel->palette();
+        secondary.setColor(QPalette::WindowText, secondary.color(QPalette::PlaceholderText));
+        versionLabel->setPalette(secondary);
+        stack->addWidget(versionLabel, 0, Qt::AlignHCenter);
+    }
+
+    const QString homepage = QStringLiteral(INKOVARA_HOMEPAGE);
+    QLabel* homepageLink = linkLabel(Bundle::main().localizedString(homepage), homepage, systemBlue, content);
+    homepageLink->setObjectName(QStringLiteral("homepageLink"));
+    homepageLink->setContentsMargins(0, 0, 0, 4);
+    stack->addWidget(homepageLink, 0, Qt::AlignHCenter);
+
+    const QString email = QStringLiteral(INKOVARA_SUPPORT_EMAIL);
+    QLabel* mailLink
+        = linkLabel(Bundle::main().localizedString(email), QStringLiteral("mailto:") + email, systemGray, content);
+    mailLink->setObjectName(QStringLiteral("mailLink"));
+    mailLink->setContentsMargins(0, 0, 0, 8);
+    stack->addWidget(mailLink, 0, Qt::AlignHCenter);
+    stack->addStretch(0);
+
+    auto* close = new QPushButton(localized("Close"), content);
+    close->setObjectName(QStringLiteral("closeButton"));
+    connect(close, &QPushButton::clicked, this, &HelpView::dismissRequested);
+    stack->addWidget(close, 0, Qt::AlignHCenter);
+    return content;
+}

@@ -1,0 +1,117 @@
+#include "ui/LogView.h"
+
+#include "localization/LocalizationManager.h"
+#include "platform/NotificationCenter.h"
+#include "platform/StringFormat.h"
+#include "ui/LogViewRowDelegate.h"
+#include "ui/PrintLogListModel.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor systemGray(142, 142, 147);
+
+QString localized(const char* key)
+{
+    return LocalizationManager::shared().localizedString(QString::fromUtf8(key));
+}
+
+QLabel* selectableLabel(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+void setGray(QLabel* label)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, systemGray);
+    label->setPalette(palette);
+}
+
+} // namespace
+
+LogView::LogView(QList<PrintLog> logs, QWidget* parent)
+    : QWidget(parent)
+    , m_logs(std::move(logs))
+    , m_layout(new QVBoxLayout(this))
+{
+    setMinimumSize(300, 400);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    rebuild();
+    NotificationCenter::defaultCenter().addObserver(
+        NotificationName::languageChanged, this, [this](const Notification&) { rebuild(); });
+}
+
+void LogView::rebuild()
+{
+    m_refreshView = QUuid::createUuid();
+    delete m_content;
+    m_content = buildContent();
+    m_layout->addWidget(m_content);
+}
+
+QWidget* LogView::buildContent()
+{
+    auto* content = new QWidget(this);
+    auto* stack = new QVBoxLayout(content);
+    stack->setContentsMargins(0, 0, 0, 0);
+
+    auto* header = new QHBoxLayout;
+    header->setContentsMargins(16, 16, 16, 16);
+    QLabel* title = selectableLabel(localized("Print Logs"), content);
+    title->setObjectName(QStringLiteral("title"));
+    title->setFont(LogViewRowDelegate::headlineFont(title->font()));
+    auto* close = new QPushButton(localized("Close"), content);
+    close->setObjectName(QStringLiteral("closeButton"));
+    connect(close, &QPushButton::clicked, this, &LogView::dismissRequested);
+    header->addWidget(title);
+    header->addStretch();
+    header->addWidget(close);
+
+    if (m_logs.isEmpty()) {
+        // With nothing to list the stack is only as tall as its two rows, centred in the sheet.
+        QLabel* empty = selectableLabel(localized("No logs yet"), content);
+        empty->setObjectName(QStringLiteral("emptyLabel"));
+        empty->setAlignment(Qt::AlignCenter);
+        empty->setContentsMargins(16, 16, 16, 16);
+        setGray(empty);
+        stack->addStretch();
+        stack->addLayout(header);
+        stack->addWidget(empty);
+        stack->addStretch();
+        return content;
+    }
+
+    stack->addLayout(header);
+    QLabel* count = selectableLabel(
+        StringFormat::format(localized("Total %d log entries"), { static_cast<qlonglong>(m_logs.size()) }), content);
+    count->setObjectName(QStringLiteral("countLabel"));
+    QFont captionFont = count->font();
+    captionFont.setPointSizeF(captionFont.pointSizeF() * 0.85);
+    count->setFont(captionFont);
+    count->setAlignment(Qt::AlignCenter);
+    count->setContentsMargins(16, 0, 16, 0);
+    setGray(count);
+    stack->addWidget(count);
+
+    auto* list = new QListView(content);
+    list->setObjectName(QStringLiteral("logList"));
+    list->setModel(new PrintLogListModel(m_logs, list));
+    list->setItemDelegate(new LogViewRowDelegate(list));
+    list->setSelectionMode(QAbstractItemView::NoSelection);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // Every row has the same height: the view need not measure 10,000 of them.
+    list->setUniformItemSizes(true);
+    stack->addWidget(list, 1);
+    return content;
+}

@@ -1,0 +1,105 @@
+#include "ui/UpdateResultDialog.h"
+
+#include "platform/Bundle.h"
+#include "platform/StringFormat.h"
+
+#include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString localized(const QString& key)
+{
+    return Bundle::main().localizedString(key);
+}
+
+QLabel* textLabel(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText); // feed texts are never rendered as markup
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+bool isWebUrl(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
+} // namespace
+
+UpdateResultDialog::UpdateResultDialog(const SoftwareUpdater::CheckResult& result, QWidget* parent)
+    : QDialog(parent)
+{
+    using Outcome = SoftwareUpdater::CheckResult::Outcome;
+    setWindowTitle(localized(QStringLiteral("Software Update")));
+    setMinimumWidth(320);
+
+    QString headline;
+    QString detail;
+    switch (result.outcome) {
+    case Outcome::upToDate: {
+        const auto current = Bundle::main().infoValue(InfoKey::shortVersion);
+        headline = localized(QStringLiteral("You’re up to date."));
+        detail = StringFormat::format(localized(QStringLiteral("Inkovara %@ is the newest version.")),
+            { current ? current->toString() : result.latestVersion });
+        break;
+    }
+    case Outcome::updateAvailable:
+        headline = StringFormat::format(
+            localized(QStringLiteral("A new version is available: %@")), { result.latestVersion });
+        detail = result.notes;
+        break;
+    case Outcome::failed:
+        headline = StringFormat::format(localized(QStringLiteral("The update check failed: %@")), { result.error });
+        break;
+    }
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(12);
+    QLabel* headlineLabel = textLabel(headline, this);
+    headlineLabel->setObjectName(QStringLiteral("headline"));
+    QFont bold = headlineLabel->font();
+    bold.setBold(true);
+    headlineLabel->setFont(bold);
+    layout->addWidget(headlineLabel);
+    if (!detail.isEmpty()) {
+        QLabel* detailLabel = textLabel(detail, this);
+        detailLabel->setObjectName(QStringLiteral("detail"));
+        layout->addWidget(detailLabel);
+    }
+
+    auto* buttons = new QDialogButtonBox(this);
+    if (result.outcome == Outcome::updateAvailable && isWebUrl(result.downloadPage)) {
+        m_downloadPage = result.downloadPage;
+        QPushButton* open
+            = buttons->addButton(localized(QStringLiteral("Open Download Page")), QDialogButtonBox::AcceptRole);
+        open->setObjectName(QStringLiteral("openDownloadPageButton"));
+        connect(open, &QPushButton::clicked, this, &UpdateResultDialog::openDownloadPage);
+    }
+    QPushButton* ok = buttons->addButton(localized(QStringLiteral("OK")), QDialogButtonBox::RejectRole);
+    ok->setObjectName(QStringLiteral("okButton"));
+    ok->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+}
+
+UpdateResultDialog* UpdateResultDialog::present(const SoftwareUpdater::CheckResult& result, QWidget* parent)
+{
+    auto* dialog = new UpdateResultDialog(result, parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+    return dialog;
+}
+
+void UpdateResultDialog::openDownloadPage()
+{
+    if (isWebUrl(m_downloadPage))
+        QDesktopServices::openUrl(m_downloadPage);
+}

@@ -1,0 +1,184 @@
+#include "localization/LocalizationManager.h"
+#include "platform/Calendar.h"
+#include "platform/NotificationCenter.h"
+#include "platform/UserDefaults.h"
+#include "support/WidgetTestMain.h"
+#include "ui/LogView.h"
+#include "ui/PrintLogListModel.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTimeZone>
+
+namespace {
+
+PrintLog record(qint64 id, const QDateTime& when, const QString& message)
+{
+    return PrintLog { id, when, message };
+}
+
+QDateTime utc(int y, int mo, int d, int h, int mi)
+{
+    return QDateTime(QDate(y, mo, d), QTime(h, mi), Qt::UTC);
+}
+
+QString labelText(QWidget* view, const char* name)
+{
+    auto* label = view->findChild<QLabel*>(QString::fromLatin1(name));
+    return label ? label->text() : QString();
+}
+
+QStringList column(QListView* list, int role)
+{
+    QStringList values;
+    for (int row = 0; row < list->model()->rowCount(); ++row)
+        values.append(list->model()->index(row, 0).data(role).toString());
+    return values;
+}
+
+} // namespace
+
+class LogViewTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        Calendar::setCurrentZoneForTesting(QTimeZone("Europe/Berlin"));
+    }
+
+    void init()
+    {
+        UserDefaults::standard().clear();
+        LocalizationManager::shared().setCurrentLanguage(QStringLiteral("en"));
+    }
+
+    void emptyListShowsOnlyHeaderAndEmptyLine()
+    {
+        LogView view({});
+        QCOMPARE(labelText(&view, "title"), QStringLiteral("Print Logs"));
+        QCOMPARE(view.findChild<QPushButton*>("closeButton")->text(), QStringLiteral("Close"));
+        QCOMPARE(labelText(&view, "emptyLabel"), QStringLiteral("No logs yet"));
+        QVERIFY(!view.findChild<QLabel*>("countLabel"));
+        QVERIFY(!view.findChild<QListView*>("logList"));
+        QVERIFY(view.minimumWidth() >= 300 && view.minimumHeight() >= 400);
+    }
+
+    void rowsInGivenOrderWithCountLine()
+    {
+        const QList<PrintLog> logs {
+            record(3, utc(2025, 6, 15, 6, 0), QStringLiteral("[打印] Test page printed <b>ok</b>  %@")),
+            record(2, utc(2025, 6, 14, 6, 0), QStringLiteral("Schedule changed")),
+            record(1, utc(2025, 6, 14, 6, 0), QStringLiteral("PDF file not found")),
+        };
+        LogView view(logs);
+        QCOMPARE(labelText(&view, "countLabel"), QStringLiteral("Total 3 log entries"));
+        QVERIFY(!view.findChild<QLabel*>("emptyLabel"));
+        auto* list = view.findChild<QListView*>("logList");
+        QVERIFY(list);
+        QCOMPARE(list->selectionMode(), QAbstractItemView::NoSelection);
+        // Messages exactly as stored, in the order given.
+        QCOMPARE(column(list, PrintLogListModel::MessageRole),
+            QStringList({ logs[0].message, logs[1].message, logs[2].message }));
+        QCOMPARE(column(list, PrintLogListModel::IdRole), QStringList({ "3", "2", "1" }));
+        // Short date and time of the user's locale, in the user's zone (UTC+2 in June).
+        // (Newer locale data puts a narrow no-break space before AM.)
+        QStringList times = column(list, PrintLogListModel::TimestampTextRole);
+        times.replaceInStrings(QString(QChar(0x202f)), QStringLiteral(" "));
+        QCOMPARE(times, QStringList({ "6/15/25 8:00 AM", "6/14/25 8:00 AM", "6/14/25 8:00 AM" }));
+    }
+
+    void oneRecordCountLine()
+    {
+        LogView view({ record(1, utc(2025, 1, 1, 12, 0), QStringLiteral("x")) });
+        QCOMPARE(labelText(&view, "countLabel"), QStringLiteral("Total 1 log entries"));
+        QCOMPARE(view.findChild<QListView*>("logList")->model()->rowCount(), 1);
+    }
+
+    void closeOnlyAsksToDismiss()
+    {
+        LogView view({ record(1, utc(2025, 1, 1, 12, 0), QStringLiteral("x")) });
+        QSignalSpy dismissed(&view, &LogView::dismissRequested);
+        view.findChild<QPushButton*>("closeButton")->click();
+        QCOMPARE(dismissed.size(), 1);
+    }
+
+    void languageChangeRebuildsTexts()
+    {
+        const QList<PrintLog> logs { record(2, utc(2025, 6, 15, 6, 0), QStringLiteral("Test page printed")),
+            record(1, utc(2025, 6, 14, 6, 0), QStringLiteral("Schedule changed")) };
+        LogView view(logs);
+        LogView empty({});
+        const QUuid before = view.refreshView();
+        const QStringList timesBefore
+            = column(view.findChild<QListView*>("logList"), PrintLogListModel::TimestampTextRole);
+
+        LocalizationManager::shared().setLanguage(QStringLiteral("de"));
+        QVERIFY(view.refreshView() != before);
+        QCOMPARE(labelText(&view, "title"), QStringLiteral("Druckprotokoll"));
+        QCOMPARE(view.findChild<QPushButton*>("closeButton")->text(), QStringLiteral("Schließen"));
+        QCOMPARE(labelText(&view, "countLabel"), QStringLiteral("Einträge insgesamt: 2"));
+        QCOMPARE(labelText(&empty, "emptyLabel"), QStringLiteral("Noch keine Einträge"));
+        auto* list = view.findChild<QListView*>("logList");
+        QCOMPARE(column(list, PrintLogListModel::MessageRole), QStringList({ logs[0].message, logs[1].message }));
+        QCOMPARE(column(list, PrintLogListModel::TimestampTextRole), timesBefore);
+        // Exactly one content: the old one is gone.
+        QCOMPARE(view.findChildren<QListView*>().size(), 1);
+
+        LocalizationManager::shared().setLanguage(QStringLiteral("en"));
+        QCOMPARE(labelText(&view, "title"), QStringLiteral("Print Logs"));
+    }
+
+    void destroyedViewStopsListening()
+    {
+        auto* view = new LogView({});
+        delete view;
+        NotificationCenter::defaultCenter().post(NotificationName::languageChanged);
+    }
+
+    void tenThousandRecordsStaySmooth()
+    {
+        QList<PrintLog> logs;
+        logs.reserve(10000);
+        const QDateTime start = utc(2020, 1, 1, 0, 0);
+        for (int i = 10000; i >= 1; --i)
+            logs.append(
+                record(i, start.addSecs(i * 3600LL), QStringLiteral("Test page printed successfully #%1").arg(i)));
+
+        QElapsedTimer timer;
+        timer.start();
+        LogView view(logs);
+        view.resize(300, 400);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.grab();
+        const qint64 build = timer.elapsed();
+
+        auto* list = view.findChild<QListView*>("logList");
+        QCOMPARE(list->model()->rowCount(), 10000);
+        timer.restart();
+        for (int step = 0; step < 20; ++step) {
+            list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum() * step / 19);
+            list->viewport()->grab();
+        }
+        const qint64 scroll = timer.elapsed();
+        timer.restart();
+        LocalizationManager::shared().setLanguage(QStringLiteral("de"));
+        view.grab();
+        const qint64 rebuild = timer.elapsed();
+        LocalizationManager::shared().setLanguage(QStringLiteral("en"));
+
+        qInfo("build %lld ms, 20 scroll steps %lld ms, language rebuild %lld ms", build, scroll, rebuild);
+        QVERIFY2(build < 1500, "building the sheet for 10,000 records is too slow");
+        QVERIFY2(scroll < 1500, "scrolling 10,000 records is too slow");
+        QVERIFY2(rebuild < 1500, "rebuilding 10,000 records is too slow");
+    }
+};
+
+INKOVARA_WIDGET_TEST_MAIN(LogViewTest)
+#include "tst_LogView.moc"
