@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 // The print log: turns "printResult", "scheduleAdjusted" and "pdfFileNotFound"
@@ -21,6 +22,10 @@ public:
     QString logFilePath() const { return m_logFilePath; }
     qint64 nextId() const { return m_nextId; }
 
+    // Tests stand in for a platform that has no user data folder, where the log
+    // lives in memory only; false brings the real folder back.
+    static void setDataFolderUnavailableForTesting(bool unavailable);
+
 Q_SIGNALS:
     void logsChanged();
 
@@ -33,7 +38,20 @@ private:
     void handlePDFFileNotFound(const Notification& notification);
     void addLog(const PrintLog& log);
 
+    PrintLog makeLog(const QString& message);
+    qint64 takeNextId();
+    void switchToFreeIds();
+    void advanceToFreeId();
+    void queueAddLog(const PrintLog& log);
+    // Writes bytes to path through a temporary file that is synced and renamed over it.
+    static bool writeAtomically(const QString& path, const QByteArray& bytes, QString* error);
+    QString backupFilePath() const;
+
     QList<PrintLog> m_logs;
     QString m_logFilePath;
     qint64 m_nextId = 1;
+    // Once the largest id has been handed out, new records take the smallest
+    // free ids instead, so ids never wrap into ones still in the log.
+    bool m_idsExhausted = false;
+    QSet<qint64> m_usedIds;
 };

@@ -1,0 +1,191 @@
+#include "printlog/PrintLog.h"
+
+#include "platform/Console.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QJsonValue>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// Dates far outside what a log can hold (beyond about ±270,000 years) would
+// overflow the millisecond count; such a file is treated as damaged.
+constexpr double maxTimestampSeconds = 8.64e12;
+
+void appendJsonString(QByteArray& out, const QString& text)
+{
+    static const char hex[] = "0123456789abcdef";
+    out += '"';
+    for (const char c : text.toUtf8()) {
+        const auto byte = static_cast<unsigned char>(c);
+        switch (byte) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\b':
+            out += "\\b";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
+        default:
+            if (byte < 0x20) {
+                out += "\\u00";
+                out += hex[byte >> 4];
+                out += hex[byte & 0xf];
+            } else {
+                out += c;
+            }
+        }
+    }
+    out += '"';
+}
+
+// Seconds since 1970 written from the exact millisecond count, so no binary
+// rounding creeps in: 1749967200250 ms -> 1749967200.25.
+void appendSeconds(QByteArray& out, const QDateTime& moment)
+{
+    const qint64 msecs = moment.isValid() ? moment.toMSecsSinceEpoch() : 0;
+    // Negative counts are handled on the magnitude; quint64 keeps INT64_MIN defined.
+    const quint64 magnitude = msecs < 0 ? 0 - static_cast<quint64>(msecs) : static_cast<quint64>(msecs);
+    if (msecs < 0)
+        out += '-';
+    out += QByteArray::number(magnitude / 1000);
+    QByteArray fraction = QByteArray::number(magnitude % 1000).rightJustified(3, '0');
+    while (fraction.size() > 1 && fraction.endsWith('0'))
+        fraction.chop(1);
+    out += '.';
+    out += fraction;
+}
+
+QString quoted(const QString& text)
+{
+    QString out = QStringLiteral("\"");
+    for (const QChar c : text) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
+            out += QLatin1Char('\\');
+        if (c == QLatin1Char('\n'))
+            out += QStringLiteral("\\n");
+        else if (c == QLatin1Char('\r'))
+            out += QStringLiteral("\\r");
+        else
+            out += c;
+    }
+    return out + QLatin1Char('"');
+}
+
+std::optional<qint64> integerValue(const QJsonValue& value)
+{
+    if (!value.isDouble())
+        return std::nullopt;
+    const QVariant variant = value.toVariant();
+    if (variant.typeId() == QMetaType::LongLong)
+        return variant.toLongLong();
+    // A whole number written as 3.0 still names record 3.
+    const double number = value.toDouble();
+    if (std::isfinite(number) && number == std::trunc(number) && number >= -9223372036854775808.0
+        && number < 9223372036854775808.0)
+        return static_cast<qint64>(number);
+    return std::nullopt;
+}
+
+} // namespace
+
+QString PrintLog::debugDescription() const
+{
+    return QStringLiteral("PrintLog(id: %1, timestamp: %2, message: %3)")
+        .arg(QString::number(id), Console::date(timestamp), quoted(message));
+}
+
+QByteArray PrintLog::encodeList(const QList<PrintLog>& logs)
+{
+    QByteArray out;
+    out.reserve(2 + logs.size() * 64);
+    out += '[';
+    bool first = true;
+    for (const PrintLog& log : logs) {
+        if (!first)
+            out += ',';
+        first = false;
+        out += "{\"id\":";
+        out += QByteArray::number(log.id);
+        out += ",\"timestamp\":";
+        appendSeconds(out, log.timestamp);
+        out += ",\"message\":";
+        appendJsonString(out, log.message);
+        out += '}';
+    }
+    out += ']';
+    return out;
+}
+
+std::optional<QList<PrintLog>> PrintLog::decodeList(const QByteArray& json, QString* error)
+{
+    auto fail = [error](const QString& reason) -> std::optional<QList<PrintLog>> {
+        if (error)
+            *error = reason;
+        return std::nullopt;
+    };
+
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
+    if (parseError.error != QJsonParseError::NoError)
+        return fail(
+            QStringLiteral("dataCorrupted: %1 at offset %2").arg(parseError.errorString()).arg(parseError.offset));
+    if (!document.isArray())
+        return fail(QStringLiteral("typeMismatch: expected an array of records but found an object"));
+
+    const QJsonArray array = document.array();
+    QList<PrintLog> logs;
+    logs.reserve(array.size());
+    for (qsizetype index = 0; index < array.size(); ++index) {
+        const QJsonValue element = array.at(index);
+        const QString where = QStringLiteral("at index %1").arg(index);
+        if (!element.isObject())
+            return fail(QStringLiteral("typeMismatch: expected a record object %1").arg(where));
+        const QJsonObject object = element.toObject();
+        for (const char* key : { "id", "timestamp", "message" }) {
+            if (!object.contains(QLatin1String(key)))
+                return fail(QStringLiteral("keyNotFound: no value for key \"%1\" %2").arg(QLatin1String(key), where));
+        }
+
+        PrintLog log;
+        const auto id = integerValue(object.value(QLatin1String("id")));
+        if (!id)
+            return fail(QStringLiteral("typeMismatch: \"id\" %1 is not a 64-bit integer").arg(where));
+        log.id = *id;
+
+        const QJsonValue timestamp = object.value(QLatin1String("timestamp"));
+        if (!timestamp.isDouble())
+            return fail(QStringLiteral("typeMismatch: \"timestamp\" %1 is not a number").arg(where));
+        const double seconds = timestamp.toDouble();
+        if (!std::isfinite(seconds) || std::fabs(seconds) > maxTimestampSeconds)
+            return fail(QStringLiteral("dataCorrupted: \"timestamp\" %1 is out of range").arg(where));
+        log.timestamp = QDateTime::fromMSecsSinceEpoch(std::llround(seconds * 1000.0), Qt::UTC);
+
+        const QJsonValue message = object.value(QLatin1String("message"));
+        if (!message.isString())
+            return fail(QStringLiteral("typeMismatch: \"message\" %1 is not a string").arg(where));
+        log.message = message.toString();
+
+        logs.append(log);
+    }
+    return logs;
+}

@@ -1,0 +1,326 @@
+#include "localization/LocalizationManager.h"
+
+#include "platform/Bundle.h"
+#include "platform/NotificationCenter.h"
+#include "platform/StringTable.h"
+#include "platform/UserDefaults.h"
+#include "support/TestEnvironment.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+#include <cstdio>
+
+namespace {
+
+const char* const childArgument = "--print-language";
+
+// Child mode: prints the current language, then the lookup of each key, one per
+// line. "--set CODE" first chooses a language the way the language sheet does.
+int printLanguage(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QStringList arguments = app.arguments().mid(2);
+    if (arguments.size() >= 2 && arguments.first() == QLatin1String("--set")) {
+        LocalizationManager::shared().setLanguage(arguments.at(1));
+        arguments = arguments.mid(2);
+    }
+    QStringList lines { LocalizationManager::shared().currentLanguage() };
+    for (const QString& key : std::as_const(arguments))
+        lines.append(LocalizationManager::shared().localizedString(key));
+    std::fputs(qPrintable(lines.join(QLatin1Char('\n')) + QLatin1Char('\n')), stdout);
+    return 0;
+}
+
+// A string table as the translators' source file holds it: source -> translation.
+QMap<QString, QString> readTsFile(const QString& path, QString* error)
+{
+    QMap<QString, QString> messages;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = path + QStringLiteral(": ") + file.errorString();
+        return messages;
+    }
+    QXmlStreamReader xml(&file);
+    QString context;
+    QString source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            if (context != QLatin1String(StringTable::context))
+                *error = QStringLiteral("context %1 in %2").arg(context, path);
+            if (xml.attributes().hasAttribute(QStringLiteral("type")))
+                *error = QStringLiteral("unfinished translation of \"%1\" in %2").arg(source, path);
+            if (messages.contains(source))
+                *error = QStringLiteral("\"%1\" twice in %2").arg(source, path);
+            messages.insert(source, xml.readElementText());
+        }
+    }
+    if (xml.hasError())
+        *error = path + QStringLiteral(": ") + xml.errorString();
+    return messages;
+}
+
+// The printf places of a format, in order: a translation must keep them all.
+QStringList placeholders(const QString& text)
+{
+    static const QRegularExpression pattern(QStringLiteral("%(?:\\d+\\$)?[@d]"));
+    QStringList found;
+    for (const auto& match : pattern.globalMatch(text))
+        found.append(match.captured().remove(QRegularExpression(QStringLiteral("\\d+\\$"))));
+    found.sort();
+    return found;
+}
+
+} // namespace
+
+class TestLocalizationManager : public QObject {
+    Q_OBJECT
+
+private:
+    // Runs this test binary as a fresh process with its own settings folder and the
+    // given locale variables; returns its printed lines.
+    static QStringList runChild(const QString& configHome, const QString& lang, const QStringList& arguments)
+    {
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+        for (const char* name : { "LANG", "LC_ALL", "LC_MESSAGES", "LANGUAGE" })
+            environment.remove(QString::fromLatin1(name));
+        environment.insert(QStringLiteral("LANG"), lang);
+        environment.insert(QStringLiteral("LC_ALL"), lang);
+        child.setProcessEnvironment(environment);
+        child.start(
+            QCoreApplication::applicationFilePath(), QStringList { QString::fromLatin1(childArgument) } + arguments);
+        if (!child.waitForFinished(30000) || child.exitCode() != 0)
+            return { QStringLiteral("child failed: ") + QString::fromUtf8(child.readAllStandardError()) };
+        QStringList lines = QString::fromUtf8(child.readAllStandardOutput()).split(QLatin1Char('\n'));
+        if (lines.last().isEmpty())
+            lines.removeLast();
+        return lines;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        UserDefaults::standard().clear();
+        LocalizationManager::shared().reloadForTesting();
+    }
+
+    void lookupFollowsTheChosenTable_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("German phrase") << "de"
+                                       << "Print Now"
+                                       << "Jetzt drucken";
+        QTest::newRow("German format keeps its place") << "de"
+                                                       << "Total %d log entries"
+                                                       << "Einträge insgesamt: %d";
+        QTest::newRow("English text for a named key") << "en"
+                                                      << "Help Title"
+                                                      << "Help";
+        QTest::newRow("English phrase is itself") << "en"
+                                                  << "Print Now"
+                                                  << "Print Now";
+        QTest::newRow("German table, unknown key") << "de"
+                                                   << "No such key here"
+                                                   << "No such key here";
+        QTest::newRow("English table, unknown key") << "en"
+                                                    << "No such key here"
+                                                    << "No such key here";
+        QTest::newRow("empty key") << "de"
+                                   << ""
+                                   << "";
+    }
+
+    void lookupFollowsTheChosenTable()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, key);
+        QFETCH(QString, expected);
+        LocalizationManager::shared().setCurrentLanguage(language);
+        QCOMPARE(
+            LocalizationManager::shared().localizedString(key, QStringLiteral("a comment changes nothing")), expected);
+    }
+
+    void codeWithoutTableFallsBackToTheSystemLanguage_data()
+    {
+        QTest::addColumn<QString>("systemLocale");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QStringList>("expected"); // language, then "Help Title", then a missing key
+
+        QTest::newRow("German system, ja chosen") << "de_DE.UTF-8"
+                                                  << "ja" << QStringList { "ja", "Hilfe", "Nope" };
+        QTest::newRow("German system, bare zh") << "de_DE.UTF-8"
+                                                << "zh" << QStringList { "zh", "Hilfe", "Nope" };
+        QTest::newRow("English system, ja chosen") << "en_US.UTF-8"
+                                                   << "ja" << QStringList { "ja", "Help", "Nope" };
+        // No table for the system language either: the English one.
+        QTest::newRow("Finnish system, ja chosen") << "fi_FI.UTF-8"
+                                                   << "ja" << QStringList { "ja", "Help", "Nope" };
+        QTest::newRow("C locale, de chosen") << "C"
+                                             << "de" << QStringList { "de", "Hilfe", "Nope" };
+    }
+
+    void codeWithoutTableFallsBackToTheSystemLanguage()
+    {
+        QFETCH(QString, systemLocale);
+        QFETCH(QString, code);
+        QFETCH(QStringList, expected);
+        QTemporaryDir config;
+        QCOMPARE(runChild(config.path(), systemLocale, { "--set", code, "Help Title", "Nope" }), expected);
+    }
+
+    void setLanguageStoresAndPostsOnce()
+    {
+        int posts = 0;
+        QString seenLanguage;
+        std::optional<QString> seenStored;
+        QObject context;
+        NotificationCenter::defaultCenter().addObserver(
+            NotificationName::languageChanged, &context, [&](const Notification& notification) {
+                ++posts;
+                QVERIFY(!notification.object.isValid());
+                QVERIFY(notification.userInfo.isEmpty());
+                seenLanguage = LocalizationManager::shared().currentLanguage();
+                seenStored = UserDefaults::standard().string(DefaultsKey::userSelectedLanguage);
+            });
+
+        LocalizationManager::shared().setLanguage(QStringLiteral("ja"));
+        // Delivered before setLanguage returned, after the choice was made and stored.
+        QCOMPARE(posts, 1);
+        QCOMPARE(seenLanguage, QStringLiteral("ja"));
+        QCOMPARE(seenStored, std::optional<QString>(QStringLiteral("ja")));
+        QCOMPARE(UserDefaults::standard().string(DefaultsKey::userSelectedLanguage),
+            std::optional<QString>(QStringLiteral("ja")));
+
+        // The same language again is still stored and announced.
+        UserDefaults::standard().clear();
+        LocalizationManager::shared().setLanguage(QStringLiteral("ja"));
+        QCOMPARE(posts, 2);
+        QCOMPARE(UserDefaults::standard().string(DefaultsKey::userSelectedLanguage),
+            std::optional<QString>(QStringLiteral("ja")));
+
+        LocalizationManager::shared().reloadForTesting();
+        QCOMPARE(LocalizationManager::shared().currentLanguage(), QStringLiteral("ja"));
+        QCOMPARE(posts, 2);
+    }
+
+    void choiceSurvivesARestart_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("printNow"); // looked up after the restart, on a German system
+
+        QTest::newRow("en beats the system language") << "en"
+                                                      << "Print Now";
+        QTest::newRow("de") << "de"
+                            << "Jetzt drucken";
+        QTest::newRow("ja, no table") << "ja"
+                                      << "Jetzt drucken";
+        QTest::newRow("zh-Hans, no table") << "zh-Hans"
+                                           << "Jetzt drucken";
+        QTest::newRow("empty text") << ""
+                                    << "Jetzt drucken";
+    }
+
+    void choiceSurvivesARestart()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, printNow);
+        QTemporaryDir config;
+        QCOMPARE(runChild(config.path(), QStringLiteral("en_US.UTF-8"), { "--set", code }), QStringList { code });
+        // A new process on another system language keeps the stored choice.
+        QCOMPARE(
+            runChild(config.path(), QStringLiteral("de_DE.UTF-8"), { "Print Now" }), (QStringList { code, printNow }));
+    }
+
+    void firstLaunchTakesTheSystemLanguage_data()
+    {
+        QTest::addColumn<QString>("systemLocale");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("printNow");
+
+        QTest::newRow("German") << "de_DE.UTF-8"
+                                << "de"
+                                << "Jetzt drucken";
+        QTest::newRow("Austrian German") << "de_AT.UTF-8"
+                                         << "de"
+                                         << "Jetzt drucken";
+        QTest::newRow("English") << "en_GB.UTF-8"
+                                 << "en"
+                                 << "Print Now";
+        QTest::newRow("Japanese, no table") << "ja_JP.UTF-8"
+                                            << "ja"
+                                            << "Print Now";
+        QTest::newRow("C locale") << "C"
+                                  << "en"
+                                  << "Print Now";
+    }
+
+    void firstLaunchTakesTheSystemLanguage()
+    {
+        QFETCH(QString, systemLocale);
+        QFETCH(QString, language);
+        QFETCH(QString, printNow);
+        QTemporaryDir config;
+        QCOMPARE(runChild(config.path(), systemLocale, { "Print Now" }), (QStringList { language, printNow }));
+    }
+
+    void germanTableIsComplete()
+    {
+        const QString folder = QStringLiteral(INKOVARA_SOURCE_DIR "/resources/translations/");
+        QString error;
+        const QMap<QString, QString> english = readTsFile(folder + QStringLiteral("en.ts"), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const QMap<QString, QString> german = readTsFile(folder + QStringLiteral("de.ts"), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(english.size() > 50);
+
+        QCOMPARE(QStringList(german.keys()), QStringList(english.keys()));
+        const auto builtGerman = Bundle::main().stringTable(QStringLiteral("de"));
+        const auto builtEnglish = Bundle::main().stringTable(QStringLiteral("en"));
+        QVERIFY2(builtGerman && builtEnglish, "the compiled tables are missing from the build");
+        static const QRegularExpression namedKey(QStringLiteral("^[A-Za-z]+(_[A-Za-z]+)+$"));
+        for (auto it = english.cbegin(); it != english.cend(); ++it) {
+            const QString& key = it.key();
+            const QString& germanText = german.value(key);
+            QVERIFY2(!it.value().isEmpty(), qPrintable("no English text for " + key));
+            QVERIFY2(!germanText.isEmpty(), qPrintable("no German text for " + key));
+            // A phrase key is its own format; a named key ("About_Version") gets its places from its text.
+            if (!namedKey.match(key).hasMatch())
+                QVERIFY2(placeholders(it.value()) == placeholders(key), qPrintable("English places differ: " + key));
+            QVERIFY2(placeholders(germanText) == placeholders(it.value()), qPrintable("German places differ: " + key));
+            // What the app reads is what the translators wrote.
+            QCOMPARE(builtGerman->lookup(key).value_or(QString()), germanText);
+            QCOMPARE(builtEnglish->lookup(key).value_or(QString()), it.value());
+        }
+        QCOMPARE(placeholders(german.value(QStringLiteral("About_Version"))), QStringList { QStringLiteral("%@") });
+    }
+};
+
+int main(int argc, char** argv)
+{
+    if (argc > 1 && qstrcmp(argv[1], childArgument) == 0)
+        return printLanguage(argc, argv);
+    TestEnvironment::instance();
+    QCoreApplication app(argc, argv);
+    TestLocalizationManager test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_LocalizationManager.moc"
