@@ -1,0 +1,202 @@
+#include "ui/MenuBarView.h"
+
+#include "localization/LocalizationManager.h"
+#include "platform/Analytics.h"
+#include "platform/Console.h"
+#include "platform/NotificationCenter.h"
+#include "printing/PrinterManager.h"
+#include "printlog/LogManager.h"
+#include "schedule/ScheduleManager.h"
+#include "ui/ElidedLabel.h"
+#include "ui/HelpView.h"
+#include "ui/LanguageSelectorView.h"
+#include "ui/LogView.h"
+#include "ui/QtPdfFileChooser.h"
+#include "ui/ScheduleConfigView.h"
+#include "ui/SheetHost.h"
+#include "ui/SheetWindow.h"
+#include "ui/SwitchToggle.h"
+#include "ui/ViewStyle.h"
+#include "update/UpdaterManager.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+MenuBarView::MenuBarView(PrinterManager* printerManager, ScheduleManager* scheduleManager, LogManager* logManager,
+    UpdaterManager* updaterManager, QWidget* parent)
+    : QWidget(parent)
+    , m_printerManager(printerManager)
+    , m_scheduleManager(scheduleManager)
+    , m_logManager(logManager)
+    , m_updaterManager(updaterManager)
+    , m_sheets(new SheetHost(this))
+    , m_fileChooser(std::make_unique<QtPdfFileChooser>(m_sheets))
+{
+    setFont(ViewStyle::bodyFont());
+    setFixedWidth(300);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    connect(m_sheets, &SheetHost::dismissed, this, [this] { m_shownSheet = Sheet::none; });
+    m_printerManager->setFileChooser(m_fileChooser.get());
+
+    connect(m_printerManager, &PrinterManager::availablePrintersChanged, this, &MenuBarView::updatePrinterPicker);
+    connect(m_printerManager, &PrinterManager::selectedPrinterChanged, this, [this] {
+        updatePrinterPicker();
+        updatePrintNow();
+    });
+    connect(m_printerManager, &PrinterManager::customPDFPathChanged, this, &MenuBarView::updateFileRow);
+    connect(m_printerManager, &PrinterManager::printingStarted, this, [this] { setPrinting(true); });
+    connect(m_printerManager, &PrinterManager::printingFinished, this, [this] { setPrinting(false); });
+    connect(m_scheduleManager, &ScheduleManager::isEnabledChanged, this, [this] {
+        updateSwitch();
+        rebuildCardPlace();
+    });
+
+    NotificationCenter& center = NotificationCenter::defaultCenter();
+    center.addObserver(NotificationName::languageChanged, this, [this](const Notification&) { rebuildContent(); });
+    center.addObserver(NotificationName::etaCalculated, this, [this](const Notification&) {
+        rebuildCardPlace();
+        Console::print(QStringLiteral("✅ 收到ETA计算完成通知，仅刷新ETA相关部分"));
+    });
+
+    rebuildContent();
+}
+
+MenuBarView::~MenuBarView()
+{
+    if (m_printerManager)
+        m_printerManager->setFileChooser(nullptr);
+    setPrinting(false);
+}
+
+void MenuBarView::setSheetParent(QWidget* window)
+{
+    m_sheets->setHostWindow(window);
+}
+
+void MenuBarView::rebuildContent()
+{
+    QWidget* old = m_content;
+    m_content = buildContent();
+    if (old) {
+        layout()->replaceWidget(old, m_content);
+        old->hide();
+        // Deleted later: the rebuild may come from inside one of its buttons' handlers.
+        old->deleteLater();
+    } else {
+        layout()->addWidget(m_content);
+    }
+    updatePrinterPicker();
+    updateFileRow();
+    updateSwitch();
+    updatePrintNow();
+}
+
+void MenuBarView::updatePrinterPicker()
+{
+    if (!m_printerPicker)
+        return;
+    const QSignalBlocker blocker(m_printerPicker);
+    const QStringList printers = m_printerManager->availablePrinters();
+    m_printerPicker->clear();
+    m_printerPicker->addItems(printers);
+    // No selection, or a name that is not listed, shows no row as selected.
+    const std::optional<QString> selected = m_printerManager->selectedPrinter();
+    m_printerPicker->setCurrentIndex(selected ? static_cast<int>(printers.indexOf(*selected)) : -1);
+}
+
+void MenuBarView::updateFileRow()
+{
+    if (!m_fileNameLabel)
+        return;
+    const std::optional<QString> path = m_printerManager->customPDFPath();
+    m_defaultPageLabel->setVisible(!path);
+    m_fileNameLabel->setVisible(path.has_value());
+    m_fileNameLabel->setFullText(path ? QFileInfo(*path).fileName() : QString());
+    m_clearButton->setVisible(path.has_value());
+}
+
+void MenuBarView::updateSwitch()
+{
+    if (m_switch)
+        m_switch->setChecked(m_scheduleManager->isEnabled());
+}
+
+void MenuBarView::updatePrintNow()
+{
+    if (m_printNowButton)
+        m_printNowButton->setEnabled(m_printerManager->selectedPrinter().has_value() && !m_printing);
+}
+
+void MenuBarView::setPrinting(bool printing)
+{
+    if (printing == m_printing)
+        return;
+    m_printing = printing;
+    if (printing)
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+    else
+        QApplication::restoreOverrideCursor();
+    updatePrintNow();
+}
+
+template <typename View> void MenuBarView::presentSheet(Sheet sheet, View* view)
+{
+    if (m_sheets->present(view))
+        m_shownSheet = sheet;
+}
+
+void MenuBarView::showScheduleConfig()
+{
+    QPointer<ScheduleManager> scheduleManager = m_scheduleManager;
+    auto onSave = [scheduleManager](const ScheduleOption& option) {
+        if (scheduleManager)
+            scheduleManager->updateScheduleOption(option);
+    };
+    presentSheet(
+        Sheet::scheduleConfig, new ScheduleConfigView(m_scheduleManager->scheduleOption(), onSave, m_scheduleManager));
+}
+
+void MenuBarView::showLogs()
+{
+    presentSheet(Sheet::logs, new LogView(m_logManager->logs()));
+}
+
+void MenuBarView::showLanguageSelector()
+{
+    presentSheet(Sheet::languageSelector, new LanguageSelectorView);
+}
+
+void MenuBarView::showHelpView()
+{
+    presentSheet(Sheet::help, new HelpView(m_updaterManager));
+}
+
+void MenuBarView::clearCustomPDF()
+{
+    m_printerManager->setCustomPDFPath(std::nullopt);
+    m_printerManager->saveCustomPDFPath();
+}
+
+void MenuBarView::printNow()
+{
+    Analytics::logEvent(QStringLiteral("Inkovara_printPageByPrintNowButton"), {});
+    const PrinterManager::PrintOutcome outcome = m_printerManager->printTestPage();
+    const QString& fileName = outcome.fileName;
+    if (outcome.succeeded()) {
+        Console::print(QStringLiteral("Print file [") + fileName + QStringLiteral("] result: success"));
+        NotificationCenter::defaultCenter().post(
+            NotificationName::printResult, QStringLiteral("Success printed: ") + fileName);
+        return;
+    }
+    const QString description = outcome.error->localizedDescription();
+    Console::print(QStringLiteral("Print file [") + fileName + QStringLiteral("] result: failed - ") + description);
+    NotificationCenter::defaultCenter().post(NotificationName::printResult,
+        QStringLiteral("Failed to print: ") + fileName + QStringLiteral(": ") + description);
+}

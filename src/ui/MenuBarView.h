@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+class ElidedLabel;
+class LogManager;
+class PrinterManager;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QtPdfFileChooser;
+class ScheduleManager;
+class SheetHost;
+class SwitchToggle;
+class UpdaterManager;
+
+// The popover's content: printer and test page, the automatic-print switch, the
+// schedule editor, the print log, Print Now, and a footer with the language list, the
+// update check, the help sheet and Exit. It keeps no data of its own: everything is
+// read from the managers and written through them.
+//
+// "languageChanged" builds the whole content again (every text looked up anew);
+// "etaCalculated" builds only the place of the next-print card again.
+class MenuBarView : public QWidget {
+    Q_OBJECT
+public:
+    enum class Sheet { none, scheduleConfig, logs, languageSelector, help };
+
+    MenuBarView(PrinterManager* printerManager, ScheduleManager* scheduleManager, LogManager* logManager,
+        UpdaterManager* updaterManager, QWidget* parent = nullptr);
+    ~MenuBarView() override;
+
+    // Sheets and the file chooser cover this view's window unless another is given.
+    void setSheetParent(QWidget* window);
+    SheetHost* sheetHost() const { return m_sheets; }
+    Sheet shownSheet() const { return m_shownSheet; }
+
+    // The current build of the content and of the card's place (replaced on rebuild).
+    QWidget* content() const { return m_content; }
+    QWidget* cardPlace() const { return m_cardPlace; }
+
+    void showScheduleConfig();
+    void showLogs();
+    void showLanguageSelector();
+    void showHelpView();
+    void printNow();
+    void clearCustomPDF();
+
+private:
+    void rebuildContent();
+    QWidget* buildContent();
+    QWidget* buildPrinterSection(QWidget* parent);
+    QWidget* buildPrintFileSection(QWidget* parent);
+    QWidget* buildAutoPrintRow(QWidget* parent);
+    QWidget* buildScheduleAndLogsRow(QWidget* parent);
+    QWidget* buildPrintNowButton(QWidget* parent);
+    QWidget* buildMenuFooter(QWidget* parent);
+    QWidget* makeCardPlace(QWidget* parent);
+    void rebuildCardPlace();
+
+    void updatePrinterPicker();
+    void updateFileRow();
+    void updateSwitch();
+    void updatePrintNow();
+    void setPrinting(bool printing);
+    template <typename View> void presentSheet(Sheet sheet, View* view);
+
+    QPointer<PrinterManager> m_printerManager;
+    QPointer<ScheduleManager> m_scheduleManager;
+    QPointer<LogManager> m_logManager;
+    QPointer<UpdaterManager> m_updaterManager;
+
+    SheetHost* m_sheets;
+    std::unique_ptr<QtPdfFileChooser> m_fileChooser;
+    Sheet m_shownSheet = Sheet::none;
+    bool m_printing = false;
+
+    // Parts of the current content.
+    QWidget* m_content = nullptr;
+    QComboBox* m_printerPicker = nullptr;
+    QLabel* m_defaultPageLabel = nullptr;
+    ElidedLabel* m_fileNameLabel = nullptr;
+    QPushButton* m_clearButton = nullptr;
+    SwitchToggle* m_switch = nullptr;
+    QWidget* m_cardPlace = nullptr;
+    QPushButton* m_printNowButton = nullptr;
+};

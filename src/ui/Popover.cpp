@@ -1,0 +1,114 @@
+#include "ui/Popover.h"
+
+#include "ui/PopupFamily.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QHideEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int popoverWidth = 300;
+constexpr int popoverHeight = 400;
+constexpr int anchorGap = 2;
+
+} // namespace
+
+Popover::Popover(QWidget* content)
+    : QWidget(nullptr, Qt::Popup | Qt::FramelessWindowHint)
+    , m_content(content)
+{
+    setAttribute(Qt::WA_NoMouseReplay);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addStretch();
+    layout->addWidget(content, 0, Qt::AlignHCenter);
+    layout->addStretch();
+    resize(popoverSize());
+}
+
+QSize Popover::popoverSize() const
+{
+    // Content taller than the popover (a long translation) makes it grow, never clips it.
+    const QSize hint = m_content
+        ? m_content->sizeHint().expandedTo(m_content->minimumSize()).boundedTo(m_content->maximumSize())
+        : QSize();
+    return { std::max(popoverWidth, hint.width()), std::max(popoverHeight, hint.height()) };
+}
+
+QRect Popover::placement(const QRect& anchorGlobal, const QSize& size, const QRect& available)
+{
+    const QRect& anchor = anchorGlobal;
+    QRect frame(QPoint(anchor.x() + (anchor.width() - size.width()) / 2, anchor.bottom() + 1 + anchorGap), size);
+    // Below the anchor is preferred; a tray at the bottom of the screen opens it above.
+    if (frame.bottom() > available.bottom() && anchor.top() - anchorGap - size.height() >= available.top())
+        frame.moveBottom(anchor.top() - 1 - anchorGap);
+    if (frame.right() > available.right())
+        frame.moveRight(available.right());
+    if (frame.left() < available.left())
+        frame.moveLeft(available.left());
+    if (frame.bottom() > available.bottom())
+        frame.moveBottom(available.bottom());
+    if (frame.top() < available.top())
+        frame.moveTop(available.top());
+    return frame;
+}
+
+void Popover::showRelativeTo(const QRect& anchorGlobal)
+{
+    const QRect anchor = anchorGlobal.isEmpty() ? QRect(QCursor::pos(), QSize(1, 1)) : anchorGlobal;
+    QScreen* screen = QGuiApplication::screenAt(anchor.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QSize size = popoverSize();
+    const QRect frame
+        = screen ? placement(anchor, size, screen->availableGeometry()) : QRect(anchor.bottomLeft(), size);
+    resize(frame.size());
+    move(frame.topLeft());
+    show();
+    raise();
+    activateWindow();
+}
+
+void Popover::closePopover()
+{
+    PopupFamily::closeAll(this);
+    if (isVisible())
+        close();
+}
+
+bool Popover::isShown() const
+{
+    return isVisible();
+}
+
+void Popover::mousePressEvent(QMouseEvent* event)
+{
+    if (!PopupFamily::handlePress(this, event))
+        QWidget::mousePressEvent(event);
+}
+
+void Popover::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (event->spontaneous())
+        return;
+    // Whatever closed the popover, nothing stays open over it.
+    for (QWidget* member : PopupFamily::visibleMembers(this)) {
+        if (member != this)
+            member->close();
+    }
+    Q_EMIT closed();
+}
+
+void Popover::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().window());
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}

@@ -1,0 +1,69 @@
+#include "ui/PopupFamily.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWidget>
+
+#include <algorithm>
+
+QWidget* PopupFamily::root(QWidget* w)
+{
+    QWidget* window = w ? w->window() : nullptr;
+    while (window && window->parentWidget())
+        window = window->parentWidget()->window();
+    return window;
+}
+
+namespace {
+
+// How many windows lie below w in its family.
+int depth(QWidget* w)
+{
+    int d = 0;
+    for (QWidget* window = w->window(); window->parentWidget(); window = window->parentWidget()->window())
+        ++d;
+    return d;
+}
+
+} // namespace
+
+QList<QWidget*> PopupFamily::visibleMembers(QWidget* rootWindow)
+{
+    QList<QWidget*> members;
+    if (!rootWindow)
+        return members;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        if (window->isVisible() && root(window) == rootWindow)
+            members.append(window);
+    }
+    std::stable_sort(members.begin(), members.end(), [](QWidget* a, QWidget* b) { return depth(a) < depth(b); });
+    return members;
+}
+
+void PopupFamily::closeAll(QWidget* rootWindow)
+{
+    if (!rootWindow)
+        return;
+    QList<QWidget*> members = visibleMembers(rootWindow);
+    members.removeAll(rootWindow);
+    for (auto it = members.rbegin(); it != members.rend(); ++it)
+        (*it)->close();
+    if (rootWindow->windowType() == Qt::Popup)
+        rootWindow->close();
+}
+
+bool PopupFamily::handlePress(QWidget* window, QMouseEvent* event)
+{
+    if (window->rect().contains(event->position().toPoint()))
+        return false;
+    event->accept();
+    const QPoint global = event->globalPosition().toPoint();
+    QWidget* familyRoot = root(window);
+    for (QWidget* member : visibleMembers(familyRoot)) {
+        if (member->frameGeometry().contains(global))
+            return true; // on a window below the top one: blocked, not a reason to close
+    }
+    closeAll(familyRoot);
+    return true;
+}

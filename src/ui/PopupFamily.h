@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QList>
+
+class QMouseEvent;
+class QWidget;
+
+// The popover and the windows shown over it (sheets, the file chooser) form one
+// family of popup windows. Qt hands every press outside the topmost popup to that
+// popup; the family decides what such a press means: inside another window of the
+// family it is swallowed (sheets are window-modal), outside all of them it closes the
+// whole family.
+namespace PopupFamily {
+
+// The window at the bottom of w's family (the popover).
+QWidget* root(QWidget* w);
+// The visible windows of the family, the root first, then each window over it.
+QList<QWidget*> visibleMembers(QWidget* root);
+// Closes every window over the root, the topmost first, then the root itself when it
+// is a popup.
+void closeAll(QWidget* root);
+// For the mousePressEvent of a family window: returns true when the press was outside
+// `window` and has been dealt with.
+bool handlePress(QWidget* window, QMouseEvent* event);
+
+} // namespace PopupFamily

@@ -1,0 +1,28 @@
+#include "ui/QtPdfFileChooser.h"
+
+#include "ui/PdfChooserSheet.h"
+#include "ui/SheetHost.h"
+#include "ui/SheetWindow.h"
+
+#include <QWidget>
+
+QtPdfFileChooser::QtPdfFileChooser(SheetHost* sheets)
+    : m_sheets(sheets)
+{
+}
+
+bool QtPdfFileChooser::choosePdf(const QString& title, std::function<void(std::optional<QString>)> done)
+{
+    if (!m_sheets || m_sheets->isPresenting())
+        return false;
+    QWidget* host = m_sheets->hostWindow();
+    if (!host || !host->isVisible())
+        return false;
+    auto* sheet = new PdfChooserSheet(title);
+    QObject::connect(sheet, &PdfChooserSheet::finished, m_sheets.data(),
+        [done = std::move(done)](const std::optional<QString>& path) {
+            if (done)
+                done(path);
+        });
+    return m_sheets->present(sheet);
+}

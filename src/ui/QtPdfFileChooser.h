@@ -1,0 +1,20 @@
+#pragma once
+
+#include "printing/PdfFileChooser.h"
+
+#include <QPointer>
+
+class SheetHost;
+
+// The PDF chooser of the views: Qt's file dialog shown as a sheet over the popover,
+// so that it belongs to the popover's family of windows.
+class QtPdfFileChooser : public PdfFileChooser {
+public:
+    explicit QtPdfFileChooser(SheetHost* sheets);
+
+    // False while the popover is not shown or another sheet is up.
+    bool choosePdf(const QString& title, std::function<void(std::optional<QString>)> done) override;
+
+private:
+    QPointer<SheetHost> m_sheets;
+};

@@ -1,0 +1,292 @@
+#include "ui/ScheduleConfigView.h"
+
+#include "humidity/HumidityService.h"
+#include "localization/LocalizationManager.h"
+#include "platform/Bundle.h"
+#include "platform/StringFormat.h"
+#include "schedule/AppContext.h"
+#include "schedule/ScheduleManager.h"
+#include "ui/SegmentedControl.h"
+#include "ui/ViewStyle.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+const QStringList weekdayKeys = { QStringLiteral("Sunday"), QStringLiteral("Monday"), QStringLiteral("Tuesday"),
+    QStringLiteral("Wednesday"), QStringLiteral("Thursday"), QStringLiteral("Friday"), QStringLiteral("Saturday") };
+
+// The picker row for a value, or -1 when the picker has no item for it.
+int rowFor(qint64 value, qint64 first, int count)
+{
+    return (value >= first && value < first + count) ? static_cast<int>(value - first) : -1;
+}
+
+} // namespace
+
+ScheduleConfigView::ScheduleConfigView(const ScheduleOption& option, std::function<void(const ScheduleOption&)> onSave,
+    ScheduleManager* scheduleManager, QWidget* parent)
+    : QWidget(parent)
+    , m_selectedType(option.type)
+    , m_hour(option.hour)
+    , m_minute(option.minute)
+    , m_dayOfWeek(option.dayOfWeek.value_or(7))
+    , m_dayOfMonth(option.dayOfMonth.value_or(1))
+    , m_onSave(std::move(onSave))
+    , m_scheduleManager(scheduleManager)
+{
+    setFont(ViewStyle::bodyFont());
+    setFixedSize(400, 500);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(16);
+    layout->addWidget(buildHeader());
+    layout->addWidget(buildForm());
+    layout->addWidget(buildSummary());
+    layout->addStretch(1);
+    syncControls();
+    refreshSummary();
+}
+
+QString ScheduleConfigView::localized(const QString& key) const
+{
+    return LocalizationManager::shared().localizedString(key, QString());
+}
+
+QWidget* ScheduleConfigView::buildHeader()
+{
+    auto* header = new QWidget(this);
+    auto* row = new QHBoxLayout(header);
+    const int pad = ViewStyle::defaultPadding;
+    row->setContentsMargins(pad, pad, pad, pad);
+    QLabel* title = ViewStyle::selectableLabel(localized(QStringLiteral("Configure Print Schedule")), header);
+    title->setFont(ViewStyle::headlineFont());
+    row->addWidget(title);
+    row->addStretch(1);
+    QPushButton* close = ViewStyle::compactButton(localized(QStringLiteral("Close")), header);
+    close->setObjectName(QStringLiteral("closeButton"));
+    close->setDefault(true);
+    connect(close, &QPushButton::clicked, this, [this] {
+        saveSchedule();
+        Q_EMIT dismissRequested();
+    });
+    row->addWidget(close);
+    return header;
+}
+
+QComboBox* ScheduleConfigView::picker(
+    const QStringList& items, int width, const QString& name, const QString& accessibleName)
+{
+    auto* combo = new QComboBox(this);
+    combo->addItems(items);
+    combo->setFixedWidth(width);
+    combo->setObjectName(name);
+    combo->setAccessibleName(accessibleName);
+    combo->setMaxVisibleItems(12);
+    return combo;
+}
+
+QWidget* ScheduleConfigView::buildForm()
+{
+    auto* form = new QWidget(this);
+    auto* rows = new QVBoxLayout(form);
+    const int pad = ViewStyle::defaultPadding;
+    rows->setContentsMargins(pad, 0, pad, 0);
+    rows->setSpacing(10);
+
+    QStringList typeNames;
+    for (ScheduleType type : ScheduleTypes::allCases())
+        typeNames.append(ScheduleTypes::displayName(type));
+    auto* typeRow = new QHBoxLayout;
+    typeRow->addWidget(ViewStyle::selectableLabel(localized(QStringLiteral("Schedule Type")), form));
+    m_typePicker = new SegmentedControl(typeNames, form);
+    m_typePicker->setObjectName(QStringLiteral("typePicker"));
+    m_typePicker->setAccessibleName(localized(QStringLiteral("Schedule Type")));
+    typeRow->addWidget(m_typePicker, 1);
+    rows->addLayout(typeRow);
+    rows->addSpacing(10);
+    connect(m_typePicker, &SegmentedControl::activated, this, [this](int index) {
+        m_selectedType = ScheduleTypes::allCases().value(index, m_selectedType);
+        syncControls();
+        refreshSummary();
+    });
+
+    QStringList hours;
+    for (int h = 0; h < 24; ++h)
+        hours.append(QString::number(h));
+    QStringList minutes;
+    for (int m = 0; m < 60; ++m)
+        minutes.append(QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')));
+    auto* timeRow = new QHBoxLayout;
+    timeRow->addWidget(ViewStyle::selectableLabel(localized(QStringLiteral("Time")), form));
+    timeRow->addStretch(1);
+    m_hourPicker = picker(hours, 60, QStringLiteral("hourPicker"), localized(QStringLiteral("Hour")));
+    timeRow->addWidget(m_hourPicker);
+    timeRow->addWidget(ViewStyle::selectableLabel(QStringLiteral(":"), form));
+    m_minutePicker = picker(minutes, 60, QStringLiteral("minutePicker"), localized(QStringLiteral("Minute")));
+    timeRow->addWidget(m_minutePicker);
+    rows->addLayout(timeRow);
+    connect(m_hourPicker, &QComboBox::activated, this, [this](int index) {
+        m_hour = index;
+        refreshSummary();
+    });
+    connect(m_minutePicker, &QComboBox::activated, this, [this](int index) {
+        m_minute = index;
+        refreshSummary();
+    });
+
+    QStringList weekdays;
+    for (const QString& key : weekdayKeys)
+        weekdays.append(localized(key));
+    m_dayOfWeekRow = new QWidget(form);
+    m_dayOfWeekRow->setObjectName(QStringLiteral("dayOfWeekRow"));
+    auto* weekdayRow = new QHBoxLayout(m_dayOfWeekRow);
+    weekdayRow->setContentsMargins(0, 0, 0, 0);
+    weekdayRow->addWidget(ViewStyle::selectableLabel(localized(QStringLiteral("Day of Week")), m_dayOfWeekRow));
+    weekdayRow->addStretch(1);
+    m_dayOfWeekPicker
+        = picker(weekdays, 120, QStringLiteral("dayOfWeekPicker"), localized(QStringLiteral("Day of Week")));
+    weekdayRow->addWidget(m_dayOfWeekPicker);
+    rows->addWidget(m_dayOfWeekRow);
+    connect(m_dayOfWeekPicker, &QComboBox::activated, this, [this](int index) {
+        m_dayOfWeek = index + 1;
+        refreshSummary();
+    });
+
+    QStringList days;
+    for (int d = 1; d <= 31; ++d)
+        days.append(QString::number(d));
+    m_dayOfMonthRow = new QWidget(form);
+    m_dayOfMonthRow->setObjectName(QStringLiteral("dayOfMonthRow"));
+    auto* monthDayRow = new QHBoxLayout(m_dayOfMonthRow);
+    monthDayRow->setContentsMargins(0, 0, 0, 0);
+    monthDayRow->addWidget(ViewStyle::selectableLabel(localized(QStringLiteral("Day of Month")), m_dayOfMonthRow));
+    monthDayRow->addStretch(1);
+    m_dayOfMonthPicker
+        = picker(days, 60, QStringLiteral("dayOfMonthPicker"), localized(QStringLiteral("Day of Month")));
+    monthDayRow->addWidget(m_dayOfMonthPicker);
+    rows->addWidget(m_dayOfMonthRow);
+    connect(m_dayOfMonthPicker, &QComboBox::activated, this, [this](int index) {
+        m_dayOfMonth = index + 1;
+        refreshSummary();
+    });
+    return form;
+}
+
+QWidget* ScheduleConfigView::buildSummary()
+{
+    auto* outer = new QWidget(this);
+    auto* outerLayout = new QVBoxLayout(outer);
+    const int pad = ViewStyle::defaultPadding;
+    outerLayout->setContentsMargins(pad, 0, pad, 0);
+
+    auto* box = new QFrame(outer);
+    box->setObjectName(QStringLiteral("summaryBox"));
+    box->setStyleSheet(
+        QStringLiteral("QFrame#summaryBox { background: rgba(142, 142, 147, 26); border-radius: 8px; }"));
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(pad, pad, pad, pad);
+    column->setSpacing(0);
+    QLabel* heading = ViewStyle::selectableLabel(localized(QStringLiteral("Schedule Summary")), box);
+    heading->setFont(ViewStyle::headlineFont());
+    column->addWidget(heading);
+    column->addSpacing(5);
+    m_summary = ViewStyle::selectableLabel(QString(), box);
+    m_summary->setObjectName(QStringLiteral("summaryLabel"));
+    m_summary->setWordWrap(true);
+    ViewStyle::setTextColor(m_summary, ViewStyle::secondaryTextColor(m_summary));
+    column->addWidget(m_summary);
+    outerLayout->addWidget(box);
+    return outer;
+}
+
+void ScheduleConfigView::syncControls()
+{
+    m_typePicker->setCurrentIndex(static_cast<int>(ScheduleTypes::allCases().indexOf(m_selectedType)));
+    // A stored value outside a picker's range selects no item until the user picks one.
+    m_hourPicker->setCurrentIndex(rowFor(m_hour, 0, 24));
+    m_minutePicker->setCurrentIndex(rowFor(m_minute, 0, 60));
+    m_dayOfWeekPicker->setCurrentIndex(rowFor(m_dayOfWeek, 1, 7));
+    m_dayOfMonthPicker->setCurrentIndex(rowFor(m_dayOfMonth, 1, 31));
+    m_dayOfWeekRow->setVisible(m_selectedType == ScheduleType::weekly);
+    m_dayOfMonthRow->setVisible(m_selectedType == ScheduleType::monthly);
+}
+
+void ScheduleConfigView::refreshSummary()
+{
+    m_summary->setText(scheduleSummary());
+}
+
+ScheduleOption ScheduleConfigView::editedOption() const
+{
+    ScheduleOption option;
+    option.type = m_selectedType;
+    option.hour = m_hour;
+    option.minute = m_minute;
+    option.dayOfWeek = m_selectedType == ScheduleType::weekly ? std::optional<qint64>(m_dayOfWeek) : std::nullopt;
+    option.dayOfMonth = m_selectedType == ScheduleType::monthly ? std::optional<qint64>(m_dayOfMonth) : std::nullopt;
+    return option;
+}
+
+void ScheduleConfigView::saveSchedule()
+{
+    if (m_onSave)
+        m_onSave(editedOption());
+}
+
+QString ScheduleConfigView::scheduleSummary() const
+{
+    const Bundle& bundle = Bundle::main();
+    const QString time
+        = QStringLiteral("%1:%2").arg(m_hour, 2, 10, QLatin1Char('0')).arg(m_minute, 2, 10, QLatin1Char('0'));
+    switch (m_selectedType) {
+    case ScheduleType::daily:
+        return StringFormat::format(
+            bundle.localizedString(QStringLiteral("Print every day at %@"), QStringLiteral("Daily schedule format")),
+            { time });
+    case ScheduleType::weekly: {
+        // Index 0, and anything outside the table, names no day.
+        const QString key = (m_dayOfWeek >= 1 && m_dayOfWeek <= 7) ? weekdayKeys.at(m_dayOfWeek - 1) : QString();
+        const QString weekday = key.isEmpty() ? QString() : bundle.localizedString(key, QStringLiteral("Day of week"));
+        return StringFormat::format(
+            bundle.localizedString(QStringLiteral("Print every %@ at %@"), QStringLiteral("Weekly schedule format")),
+            { weekday, time });
+    }
+    case ScheduleType::monthly:
+        return StringFormat::format(bundle.localizedString(QStringLiteral("Print on day %d of each month at %@"),
+                                        QStringLiteral("Monthly schedule format")),
+            { m_dayOfMonth, time });
+    case ScheduleType::automatic:
+        break;
+    }
+
+    QString sentence = bundle.localizedString(
+        QStringLiteral("Smart print by humidity"), QStringLiteral("Auto print schedule description"));
+    AppContext* delegate = m_scheduleManager ? m_scheduleManager->appDelegate() : nullptr;
+    HumidityService* fetcher = delegate ? delegate->fetcher() : nullptr;
+    if (!fetcher)
+        return sentence;
+    const QString place = fetcher->currentLocation();
+    double humidity = fetcher->todayHumidity();
+    if (!std::isfinite(humidity))
+        humidity = 0; // no whole number to show
+    if (place.isEmpty() && !(humidity > 0))
+        return sentence;
+    sentence += QStringLiteral(" (");
+    if (!place.isEmpty())
+        sentence += place;
+    if (humidity > 0) {
+        if (!place.isEmpty())
+            sentence += QLatin1Char(' ');
+        sentence += StringFormat::format(QStringLiteral("h%d%%"), { static_cast<qint64>(std::trunc(humidity)) });
+    }
+    sentence += QStringLiteral(")\n");
+    return sentence;
+}

@@ -1,0 +1,75 @@
+#include "ui/SegmentedControl.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QToolButton>
+
+SegmentedControl::SegmentedControl(const QStringList& titles, QWidget* parent)
+    : QWidget(parent)
+    , m_group(new QButtonGroup(this))
+{
+    m_group->setExclusive(true);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    const QPalette pal = palette();
+    const QString border = pal.color(QPalette::Mid).name();
+    const QString base = pal.color(QPalette::Button).name();
+    const QString checked = pal.color(QPalette::Highlight).name();
+    const QString checkedText = pal.color(QPalette::HighlightedText).name();
+    const QString text = pal.color(QPalette::ButtonText).name();
+    for (int i = 0; i < titles.size(); ++i) {
+        auto* segment = new QToolButton(this);
+        segment->setText(titles.at(i));
+        segment->setCheckable(true);
+        segment->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        segment->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        segment->setFocusPolicy(Qt::TabFocus);
+        const bool first = i == 0;
+        const bool last = i == titles.size() - 1;
+        segment->setStyleSheet(
+            QStringLiteral("QToolButton { border: 1px solid %1; %2 background: %3; color: %4; padding: 2px 5px;"
+                           " border-top-left-radius: %5px; border-bottom-left-radius: %5px;"
+                           " border-top-right-radius: %6px; border-bottom-right-radius: %6px; }"
+                           "QToolButton:checked { background: %7; color: %8; }")
+                .arg(border, first ? QString() : QStringLiteral("border-left: none;"), base, text)
+                .arg(first ? 5 : 0)
+                .arg(last ? 5 : 0)
+                .arg(checked, checkedText));
+        // Tool buttons ask for generous margins; a segment needs only its padding.
+        segment->setMinimumWidth(segment->fontMetrics().horizontalAdvance(titles.at(i)) + 14);
+        m_group->addButton(segment, i);
+        layout->addWidget(segment);
+    }
+    connect(m_group, &QButtonGroup::idClicked, this, &SegmentedControl::activated);
+}
+
+int SegmentedControl::currentIndex() const
+{
+    return m_group->checkedId();
+}
+
+void SegmentedControl::setCurrentIndex(int index)
+{
+    if (QAbstractButton* button = m_group->button(index)) {
+        button->setChecked(true);
+        return;
+    }
+    if (QAbstractButton* checked = m_group->checkedButton()) {
+        m_group->setExclusive(false);
+        checked->setChecked(false);
+        m_group->setExclusive(true);
+    }
+}
+
+int SegmentedControl::count() const
+{
+    return static_cast<int>(m_group->buttons().size());
+}
+
+QString SegmentedControl::titleAt(int index) const
+{
+    QAbstractButton* button = m_group->button(index);
+    return button ? button->text() : QString();
+}
