@@ -1,11 +1,9 @@
 #include "ui/ScheduleConfigView.h"
 
-#include "humidity/HumidityService.h"
 #include "localization/LocalizationManager.h"
-#include "platform/Bundle.h"
-#include "platform/StringFormat.h"
 #include "schedule/AppContext.h"
 #include "schedule/ScheduleManager.h"
+#include "schedule/ScheduleSentence.h"
 #include "ui/SegmentedControl.h"
 #include "ui/ViewStyle.h"
 
@@ -15,8 +13,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <cmath>
 
 namespace {
 
@@ -243,50 +239,7 @@ void ScheduleConfigView::saveSchedule()
 
 QString ScheduleConfigView::scheduleSummary() const
 {
-    const Bundle& bundle = Bundle::main();
-    const QString time
-        = QStringLiteral("%1:%2").arg(m_hour, 2, 10, QLatin1Char('0')).arg(m_minute, 2, 10, QLatin1Char('0'));
-    switch (m_selectedType) {
-    case ScheduleType::daily:
-        return StringFormat::format(
-            bundle.localizedString(QStringLiteral("Print every day at %@"), QStringLiteral("Daily schedule format")),
-            { time });
-    case ScheduleType::weekly: {
-        // Index 0, and anything outside the table, names no day.
-        const QString key = (m_dayOfWeek >= 1 && m_dayOfWeek <= 7) ? weekdayKeys.at(m_dayOfWeek - 1) : QString();
-        const QString weekday = key.isEmpty() ? QString() : bundle.localizedString(key, QStringLiteral("Day of week"));
-        return StringFormat::format(
-            bundle.localizedString(QStringLiteral("Print every %@ at %@"), QStringLiteral("Weekly schedule format")),
-            { weekday, time });
-    }
-    case ScheduleType::monthly:
-        return StringFormat::format(bundle.localizedString(QStringLiteral("Print on day %d of each month at %@"),
-                                        QStringLiteral("Monthly schedule format")),
-            { m_dayOfMonth, time });
-    case ScheduleType::automatic:
-        break;
-    }
-
-    QString sentence = bundle.localizedString(
-        QStringLiteral("Smart print by humidity"), QStringLiteral("Auto print schedule description"));
     AppContext* delegate = m_scheduleManager ? m_scheduleManager->appDelegate() : nullptr;
-    HumidityService* fetcher = delegate ? delegate->fetcher() : nullptr;
-    if (!fetcher)
-        return sentence;
-    const QString place = fetcher->currentLocation();
-    double humidity = fetcher->todayHumidity();
-    if (!std::isfinite(humidity))
-        humidity = 0; // no whole number to show
-    if (place.isEmpty() && !(humidity > 0))
-        return sentence;
-    sentence += QStringLiteral(" (");
-    if (!place.isEmpty())
-        sentence += place;
-    if (humidity > 0) {
-        if (!place.isEmpty())
-            sentence += QLatin1Char(' ');
-        sentence += StringFormat::format(QStringLiteral("h%d%%"), { static_cast<qint64>(std::trunc(humidity)) });
-    }
-    sentence += QStringLiteral(")\n");
-    return sentence;
+    // Unlike the log's sentence, the editor's auto summary ends its suffix with a line break.
+    return ScheduleSentence::describe(editedOption(), delegate ? delegate->fetcher() : nullptr, QStringLiteral("\n"));
 }
