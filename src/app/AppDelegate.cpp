@@ -1,0 +1,106 @@
+#include "app/AppDelegate.h"
+
+#include "app/StatusItem.h"
+#include "helperclient/XPCClientProtocol.h"
+#include "humidity/HumidityService.h"
+#include "platform/Analytics.h"
+#include "platform/Bundle.h"
+#include "platform/Console.h"
+#include "printing/PrinterManager.h"
+#include "printlog/LogManager.h"
+#include "schedule/ScheduleManager.h"
+#include "ui/MenuBarView.h"
+#include "ui/Popover.h"
+#include "ui/UpdateResultDialog.h"
+#include "update/SoftwareUpdater.h"
+#include "update/UpdaterManager.h"
+
+namespace {
+
+QString infoText(const QString& key)
+{
+    const auto value = Bundle::main().infoValue(key);
+    if (!value || value->typeId() != QMetaType::QString)
+        return QStringLiteral("Unknown");
+    return value->toString();
+}
+
+} // namespace
+
+AppDelegate::AppDelegate()
+    : m_updaterManager(std::make_unique<UpdaterManager>())
+{
+}
+
+AppDelegate::~AppDelegate()
+{
+    // Views first: they observe the managers.
+    m_statusItem.reset();
+    m_popover.reset();
+    m_printerManager.reset();
+    m_scheduleManager.reset();
+    m_logManager.reset();
+    m_xpcClient.reset();
+    m_fetcher.reset();
+    m_updaterManager.reset();
+}
+
+void AppDelegate::printBundleVersion()
+{
+    if (!Bundle::main().hasInfoDictionary())
+        return;
+    const QString version = infoText(InfoKey::shortVersion);
+    const QString build = infoText(InfoKey::version);
+    Console::print(QStringLiteral("[启动] App Version (CFBundleShortVersionString): ") + version);
+    Console::print(QStringLiteral("[启动] Build Number (CFBundleVersion): ") + build);
+}
+
+void AppDelegate::applicationDidFinishLaunching()
+{
+    // An accessory app on Linux is simply one without a main window or menus.
+    printBundleVersion();
+
+    Analytics::configure();
+    Analytics::logEvent(QStringLiteral("Inkovara_Start"));
+
+    // Installing the wake helper and connecting to it come later; until then
+    // xpcClient stays empty and the schedule skips the wake request.
+
+    m_printerManager = std::make_unique<PrinterManager>();
+    m_scheduleManager = std::make_unique<ScheduleManager>(m_printerManager.get(), this);
+    m_logManager = std::make_unique<LogManager>();
+
+    // The humidity fetcher comes later too; the schedule works without it.
+
+    auto* view = new MenuBarView(
+        m_printerManager.get(), m_scheduleManager.get(), m_logManager.get(), m_updaterManager.get(), nullptr);
+    // The popover is 300 x 400 and closes on a click outside it. The view hands the
+    // printer manager its PDF chooser, shown as a sheet over the popover.
+    m_popover = std::make_unique<Popover>(view);
+
+    connect(m_updaterManager->updaterController()->updater(), &SoftwareUpdater::checkFinished, this,
+        [this](const SoftwareUpdater::CheckResult& result) { UpdateResultDialog::present(result, m_popover.get()); });
+
+    m_statusItem = std::make_unique<StatusItem>();
+    connect(m_statusItem.get(), &StatusItem::triggered, this, &AppDelegate::togglePopover);
+}
+
+void AppDelegate::togglePopover()
+{
+    if (!m_statusItem || !m_popover)
+        return;
+    if (m_popover->isShown()) {
+        m_popover->closePopover();
+        return;
+    }
+    // Below the icon, taking the keyboard; at the cursor when the tray gives no geometry.
+    m_popover->showRelativeTo(m_statusItem->buttonGeometry());
+}
+
+void AppDelegate::applicationWillTerminate()
+{
+    if (m_xpcClient)
+        m_xpcClient->close();
+    if (m_scheduleManager)
+        m_scheduleManager->cancelTimer();
+}

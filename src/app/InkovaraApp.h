@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+
+class AppDelegate;
+
+// The application itself: no window and no menus; it holds the one AppDelegate,
+// starts the launch sequence once the event loop runs and the termination steps
+// when it is asked to quit.
+class InkovaraApp {
+public:
+    InkovaraApp();
+    ~InkovaraApp();
+
+    AppDelegate* appDelegate() const { return m_appDelegate.get(); }
+
+    // Runs until the application quits; needs a QApplication.
+    int run();
+
+private:
+    std::unique_ptr<AppDelegate> m_appDelegate;
+};

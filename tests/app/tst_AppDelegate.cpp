@@ -1,0 +1,198 @@
+// The launch sequence, the popover toggle and the termination steps, driven in
+// process on the offscreen platform (where there is never a tray).
+#include "app/AppDelegate.h"
+#include "app/InkovaraApp.h"
+#include "app/StatusItem.h"
+#include "platform/Analytics.h"
+#include "platform/Bundle.h"
+#include "platform/UserDefaults.h"
+#include "schedule/ScheduleManager.h"
+#include "schedule/ScheduleOption.h"
+#include "support/WidgetTestMain.h"
+#include "ui/Popover.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+
+using InfoDictionary = std::optional<QVariantMap>;
+
+class TestAppDelegate : public QObject {
+    Q_OBJECT
+private:
+    static QString bundleDirectory() { return QStringLiteral(INKOVARA_BINARY_DIR "/share/inkovara"); }
+    static QByteArray readFile(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        // No print system: the printer list is empty and nothing is printed by accident.
+        qputenv("CUPS_SERVER", QFile::encodeName(m_dir.filePath(QStringLiteral("no-cups.sock"))));
+    }
+
+    void init()
+    {
+        UserDefaults::standard().clear();
+        Bundle::setMainForTesting(std::make_unique<Bundle>(bundleDirectory(),
+            QVariantMap {
+                { InfoKey::shortVersion, QStringLiteral("1.0.0") },
+                { InfoKey::version, QStringLiteral("1") },
+            }));
+    }
+
+    void cleanupTestCase() { Bundle::setMainForTesting(nullptr); }
+
+    void launchPrintsVersionLinesFirst_data()
+    {
+        QTest::addColumn<InfoDictionary>("info");
+        QTest::addColumn<QStringList>("expected");
+        const QString versionLine = QStringLiteral("[启动] App Version (CFBundleShortVersionString): ");
+        const QString buildLine = QStringLiteral("[启动] Build Number (CFBundleVersion): ");
+        QTest::newRow("both") << InfoDictionary(QVariantMap {
+            { InfoKey::shortVersion, QStringLiteral("2.3.1") }, { InfoKey::version, QStringLiteral("417") } })
+                              << QStringList { versionLine + QStringLiteral("2.3.1"),
+                                     buildLine + QStringLiteral("417") };
+        QTest::newRow("no build") << InfoDictionary(QVariantMap { { InfoKey::shortVersion, QStringLiteral("2.3.1") } })
+                                  << QStringList { versionLine + QStringLiteral("2.3.1"),
+                                         buildLine + QStringLiteral("Unknown") };
+        QTest::newRow("not texts") << InfoDictionary(
+            QVariantMap { { InfoKey::shortVersion, 7 }, { InfoKey::version, true } })
+                                   << QStringList { versionLine + QStringLiteral("Unknown"),
+                                          buildLine + QStringLiteral("Unknown") };
+        QTest::newRow("empty dictionary")
+            << InfoDictionary(QVariantMap {})
+            << QStringList { versionLine + QStringLiteral("Unknown"), buildLine + QStringLiteral("Unknown") };
+        QTest::newRow("no dictionary") << InfoDictionary() << QStringList {};
+    }
+    void launchPrintsVersionLinesFirst()
+    {
+        QFETCH(InfoDictionary, info);
+        QFETCH(QStringList, expected);
+        Bundle::setMainForTesting(std::make_unique<Bundle>(bundleDirectory(), info));
+
+        LineCapture capture;
+        AppDelegate delegate;
+        delegate.applicationDidFinishLaunching();
+
+        const QStringList lines = capture.lines();
+        QVERIFY2(lines.size() > expected.size(), qPrintable(lines.join(QLatin1Char('\n'))));
+        QCOMPARE(lines.mid(0, expected.size()), expected);
+        QVERIFY(!lines.mid(expected.size()).join(QLatin1Char('\n')).contains(QStringLiteral("[启动]")));
+    }
+
+    void launchBuildsEverythingInOrder()
+    {
+        LineCapture capture;
+        AppDelegate delegate;
+        QVERIFY(delegate.updaterManager());
+        QVERIFY(!delegate.printerManager());
+        QVERIFY(!delegate.scheduleManager());
+        QVERIFY(!delegate.popover());
+        QVERIFY(!delegate.statusItem());
+
+        delegate.applicationDidFinishLaunching();
+
+        QVERIFY(delegate.printerManager());
+        QVERIFY(delegate.scheduleManager());
+        QVERIFY(delegate.logManager());
+        QVERIFY(delegate.popover());
+        QVERIFY(delegate.statusItem());
+        QVERIFY(!delegate.xpcClient());
+        QVERIFY(!delegate.fetcher());
+        QCOMPARE(delegate.scheduleManager()->printerManager(), delegate.printerManager());
+        QCOMPARE(delegate.scheduleManager()->appDelegate(), static_cast<AppContext*>(&delegate));
+        QCOMPARE(delegate.popover()->size(), QSize(300, 400));
+        QVERIFY(!delegate.popover()->isShown());
+
+        // The printer manager exists before the schedule manager looks at it.
+        const int printerLine = capture.indexOf(QStringLiteral("开始更新打印机列表..."));
+        const int scheduleLine = capture.indexOf(QStringLiteral("ScheduleManager init"));
+        QVERIFY2(printerLine >= 0 && scheduleLine > printerLine, qPrintable(capture.lines().join(QLatin1Char('\n'))));
+        QVERIFY(capture.lines().filter(QStringLiteral("no system tray available")).size() == 1);
+
+        const QByteArray analytics = readFile(Analytics::filePath());
+        QVERIFY2(analytics.contains("\"name\":\"Inkovara_Start\""), analytics.constData());
+    }
+
+    void togglePopoverOpensAndCloses()
+    {
+        AppDelegate delegate;
+        delegate.togglePopover(); // before launch: nothing to toggle
+        delegate.applicationDidFinishLaunching();
+        Popover* popover = delegate.popover();
+
+        delegate.togglePopover();
+        QVERIFY(popover->isShown());
+        delegate.togglePopover();
+        QVERIFY(!popover->isShown());
+        delegate.togglePopover();
+        QVERIFY(popover->isShown());
+        QCOMPARE(popover->size(), QSize(300, 400));
+        popover->closePopover();
+    }
+
+    void missingStatusImageKeepsTheAction()
+    {
+        QTemporaryDir emptyBundle;
+        Bundle::setMainForTesting(std::make_unique<Bundle>(emptyBundle.path(), QVariantMap {}));
+        LineCapture capture;
+        AppDelegate delegate;
+        delegate.applicationDidFinishLaunching();
+
+        QVERIFY(!delegate.statusItem()->hasImage());
+        QVERIFY2(!capture.lines().filter(QStringLiteral("MenuStatusIcon image not found")).isEmpty(),
+            qPrintable(capture.lines().join(QLatin1Char('\n'))));
+        Q_EMIT delegate.statusItem()->triggered();
+        QVERIFY(delegate.popover()->isShown());
+        delegate.popover()->closePopover();
+    }
+
+    void statusImageFromTheBundle()
+    {
+        AppDelegate delegate;
+        delegate.applicationDidFinishLaunching();
+        QVERIFY(delegate.statusItem()->hasImage());
+    }
+
+    void terminationCancelsTheTimerAndWritesNothing()
+    {
+        UserDefaults& defaults = UserDefaults::standard();
+        const QDateTime next
+            = QDateTime::currentDateTimeUtc().addDays(2).addMSecs(-QDateTime::currentMSecsSinceEpoch() % 1000);
+        defaults.setBool(DefaultsKey::printScheduleEnabled, true);
+        defaults.setDate(DefaultsKey::nextPrintDate, next);
+        const QByteArray settingsBefore = readFile(defaults.fileName());
+
+        InkovaraApp app;
+        AppDelegate* delegate = app.appDelegate();
+        std::optional<qint64> deadlineWhileRunning;
+        // Quit through the event loop, as the Exit button and the signal handler do.
+        QTimer::singleShot(300, qApp, [&] {
+            deadlineWhileRunning = delegate->scheduleManager()->timerDeadline();
+            QCoreApplication::quit();
+        });
+        app.run();
+
+        QCOMPARE(deadlineWhileRunning, std::optional<qint64>(next.toSecsSinceEpoch()));
+        QCOMPARE(delegate->scheduleManager()->timerDeadline(), std::nullopt);
+        QVERIFY(delegate->scheduleManager()->isEnabled());
+        QCOMPARE(readFile(defaults.fileName()), settingsBefore);
+    }
+
+    void terminationBeforeLaunchSkipsMissingParts()
+    {
+        AppDelegate delegate;
+        delegate.applicationWillTerminate();
+        QVERIFY(!delegate.scheduleManager());
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+INKOVARA_WIDGET_TEST_MAIN(TestAppDelegate)
+#include "tst_AppDelegate.moc"

@@ -1,0 +1,105 @@
+// Quitting through a signal and starting again keeps the switch, the option and the
+// next print date: termination writes nothing, and the start restores and re-arms.
+#include "AppProcess.h"
+#include "platform/Console.h"
+#include "schedule/ScheduleOption.h"
+#include "support/TestEnvironment.h"
+
+#include <QFile>
+
+class TestRestart : public QObject {
+    Q_OBJECT
+private:
+    static QByteArray readFile(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_display = std::make_unique<VirtualDisplay>();
+        QVERIFY2(m_display->isReady(), qPrintable(m_display->errorString()));
+    }
+
+    void cleanupTestCase() { m_display.reset(); }
+
+    void restartKeepsTheSchedule_data()
+    {
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<int>("signalNumber");
+        QTest::newRow("on, SIGTERM") << true << int(SIGTERM);
+        QTest::newRow("on, SIGHUP") << true << int(SIGHUP);
+        QTest::newRow("off, SIGINT") << false << int(SIGINT);
+    }
+    void restartKeepsTheSchedule()
+    {
+        QFETCH(bool, enabled);
+        QFETCH(int, signalNumber);
+
+        AppProcess app;
+        // No print system, so nothing here prints.
+        app.setEnvironment(QStringLiteral("CUPS_SERVER"), app.dataHome() + QStringLiteral("/no-cups.sock"));
+        const ScheduleOption option { ScheduleType::monthly, 9, 45, std::nullopt, 17 };
+        const QDateTime next = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch() + 3 * 86400, Qt::UTC);
+        {
+            auto defaults = app.defaults();
+            defaults->setBool(DefaultsKey::printScheduleEnabled, enabled);
+            defaults->setData(DefaultsKey::scheduleOption, option.toJson());
+            defaults->setDate(DefaultsKey::nextPrintDate, next);
+        }
+        const QString armedLine = QStringLiteral("Timer set to fire at wall time: ") + Console::date(next);
+
+        for (int run = 1; run <= 2; ++run) {
+            QVERIFY(app.start(*m_display));
+            QVERIFY2(app.waitForLine(QStringLiteral("status item shown")) >= 0, qPrintable(app.transcript()));
+            QVERIFY(app.lines().contains(QStringLiteral("ScheduleManager init")));
+            if (enabled) {
+                QVERIFY2(app.waitForLine(armedLine) >= 0, qPrintable(app.transcript()));
+                QVERIFY(app.lines().contains(QStringLiteral("nextPrint time: ") + Console::date(next)));
+            } else {
+                QTest::qWait(300);
+                QVERIFY2(app.lines().filter(QStringLiteral("setupTimer")).isEmpty(), qPrintable(app.transcript()));
+            }
+            const QByteArray settingsWhileRunning = readFile(app.settingsPath());
+
+            QVERIFY2(app.terminate(signalNumber), qPrintable(app.transcript()));
+            QCOMPARE(readFile(app.settingsPath()), settingsWhileRunning);
+
+            auto defaults = app.defaults();
+            QCOMPARE(defaults->boolValue(DefaultsKey::printScheduleEnabled), enabled);
+            QCOMPARE(defaults->date(DefaultsKey::nextPrintDate), std::optional<QDateTime>(next));
+            const auto stored = defaults->data(DefaultsKey::scheduleOption);
+            QVERIFY(stored);
+            QCOMPARE(ScheduleOption::fromJson(*stored), std::optional<ScheduleOption>(option));
+        }
+    }
+
+    void startWithoutStoredDateArmsANewOne()
+    {
+        AppProcess app;
+        app.setEnvironment(QStringLiteral("CUPS_SERVER"), app.dataHome() + QStringLiteral("/no-cups.sock"));
+        app.setEnvironment(QStringLiteral("TZ"), QStringLiteral("UTC"));
+        app.defaults()->setBool(DefaultsKey::printScheduleEnabled, true);
+        app.defaults()->setData(DefaultsKey::scheduleOption,
+            ScheduleOption { ScheduleType::daily, 6, 0, std::nullopt, std::nullopt }.toJson());
+
+        QVERIFY(app.start(*m_display));
+        const int armed = app.waitForLine(QRegularExpression(QStringLiteral("^Timer set to fire at wall time: ")));
+        QVERIFY2(armed >= 0, qPrintable(app.transcript()));
+        QVERIFY(app.terminate());
+
+        const auto next = app.defaults()->date(DefaultsKey::nextPrintDate);
+        QVERIFY(next);
+        QVERIFY(*next > QDateTime::currentDateTimeUtc());
+        QCOMPARE(next->toUTC().time(), QTime(6, 0));
+        QCOMPARE(app.lines().at(armed), QStringLiteral("Timer set to fire at wall time: ") + Console::date(*next));
+    }
+
+private:
+    std::unique_ptr<VirtualDisplay> m_display;
+};
+
+INKOVARA_TEST_MAIN(TestRestart)
+#include "tst_Restart.moc"

@@ -1,0 +1,125 @@
+// End to end on a virtual display, with the app's objects in this process so the
+// test can find the buttons it clicks: tray icon, "Schedule", a type, "Close"; the
+// clicks are real X input (xdotool).
+#include "AppProcess.h"
+#include "app/AppDelegate.h"
+#include "app/StatusItem.h"
+#include "printlog/LogManager.h"
+#include "schedule/ScheduleOption.h"
+#include "support/TestEnvironment.h"
+#include "ui/Popover.h"
+#include "ui/ScheduleConfigView.h"
+#include "ui/SegmentedControl.h"
+
+#include <QApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
+
+class TestScheduleEditor : public QObject {
+    Q_OBJECT
+public:
+    explicit TestScheduleEditor(const VirtualDisplay& display)
+        : m_display(display)
+    {
+    }
+
+private:
+    bool clickOn(QWidget* widget) const
+    {
+        return widget && m_display.click(widget->mapToGlobal(widget->rect().center()));
+    }
+    static ScheduleConfigView* shownEditor()
+    {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (!window->isVisible())
+                continue;
+            if (auto* editor = window->findChild<ScheduleConfigView*>(); editor && editor->isVisible())
+                return editor;
+        }
+        return nullptr;
+    }
+
+private Q_SLOTS:
+    void closeSavesTheEditedSchedule()
+    {
+        UserDefaults::standard().clear();
+        AppDelegate delegate;
+        delegate.applicationDidFinishLaunching();
+        QTRY_VERIFY_WITH_TIMEOUT(delegate.statusItem()->isShown(), 10000);
+
+        const QRect icon = delegate.statusItem()->buttonGeometry();
+        QVERIFY(!icon.isEmpty());
+        QVERIFY(m_display.click(icon.center()));
+        Popover* popover = delegate.popover();
+        QTRY_VERIFY_WITH_TIMEOUT(popover->isShown(), 10000);
+        QVERIFY(QTest::qWaitForWindowExposed(popover));
+        QVERIFY(popover->geometry().top() > icon.bottom());
+
+        QVERIFY(clickOn(popover->findChild<QPushButton*>(QStringLiteral("scheduleButton"))));
+        QPointer<ScheduleConfigView> editor;
+        QTRY_VERIFY_WITH_TIMEOUT((editor = shownEditor()), 10000);
+        QVERIFY(QTest::qWaitForWindowExposed(editor->window()));
+        QCOMPARE(editor->selectedType(), ScheduleType::weekly);
+
+        QToolButton* daily = nullptr;
+        for (auto* segment :
+            editor->findChild<SegmentedControl*>(QStringLiteral("typePicker"))->findChildren<QToolButton*>()) {
+            if (segment->text() == QStringLiteral("Daily"))
+                daily = segment;
+        }
+        QVERIFY(clickOn(daily));
+        QTRY_COMPARE(editor->selectedType(), ScheduleType::daily);
+        QTest::qWait(200);
+        QVERIFY(m_display.screenshot(AppProcess::screenshotPath(QStringLiteral("schedule_editor.png"))));
+
+        QVERIFY(clickOn(editor->findChild<QPushButton*>(QStringLiteral("closeButton"))));
+        QTRY_VERIFY_WITH_TIMEOUT(!editor || !editor->isVisible(), 10000);
+        // The sheet is gone, the popover stays.
+        QVERIFY(popover->isShown());
+
+        const auto stored = UserDefaults(UserDefaults::standard().fileName()).data(DefaultsKey::scheduleOption);
+        QVERIFY(stored);
+        const QJsonObject json = QJsonDocument::fromJson(*stored).object();
+        QCOMPARE(json,
+            (QJsonObject { { QStringLiteral("type"), QStringLiteral("daily") }, { QStringLiteral("hour"), 14 },
+                { QStringLiteral("minute"), 0 } }));
+        QTRY_VERIFY(!delegate.logManager()->logs().isEmpty());
+        QVERIFY(
+            delegate.logManager()->logs().first().message.startsWith(QStringLiteral("User updated print schedule: ")));
+
+        QVERIFY(m_display.click(QPoint(100, 650)));
+        QTRY_VERIFY_WITH_TIMEOUT(!popover->isShown(), 10000);
+    }
+
+private:
+    const VirtualDisplay& m_display;
+};
+
+int main(int argc, char** argv)
+{
+    TestEnvironment::instance();
+    qputenv("CUPS_SERVER", QFile::encodeName(TestEnvironment::instance().root() + QStringLiteral("/no-cups.sock")));
+    qputenv("LANGUAGE", "en");
+    // The X server outlives the application object that talks to it.
+    VirtualDisplay display;
+    if (!display.isReady()) {
+        qCritical("virtual display: %s", qPrintable(display.errorString()));
+        return 1;
+    }
+    display.exportToProcess();
+    int result = 0;
+    {
+        QApplication app(argc, argv);
+        QApplication::setApplicationName(QStringLiteral("Inkovara"));
+        QApplication::setOrganizationName(QStringLiteral("morvane"));
+        QApplication::setQuitOnLastWindowClosed(false);
+        TestScheduleEditor test(display);
+        result = QTest::qExec(&test, argc, argv);
+    }
+    return result;
+}
+
+#include "tst_ScheduleEditor.moc"
