@@ -4,7 +4,7 @@
 #include <cmath>
 
 HumidityCurve::HumidityCurve()
-    : m_controlPoints{{5, 1}, {30, 3}, {60, 7}, {70, 8}, {80, 9}, {90, 14}, {99, 30}}
+    : m_controlPoints { { 5, 1 }, { 30, 3 }, { 60, 7 }, { 70, 8 }, { 80, 9 }, { 90, 14 }, { 99, 30 } }
 {
 }
 

@@ -20,9 +20,8 @@ void Analytics::configure()
 
 void Analytics::logEvent(const QString& name, const QVariantMap& parameters)
 {
-    QJsonObject record{{QStringLiteral("time"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)},
-                       {QStringLiteral("name"), name},
-                       {QStringLiteral("parameters"), QJsonObject::fromVariantMap(parameters)}};
+    QJsonObject record { { QStringLiteral("time"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs) },
+        { QStringLiteral("name"), name }, { QStringLiteral("parameters"), QJsonObject::fromVariantMap(parameters) } };
     QFile file(filePath());
     if (!file.open(QIODevice::Append | QIODevice::WriteOnly))
         return; // analytics never gets in the way of printing

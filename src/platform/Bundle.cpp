@@ -19,7 +19,8 @@ std::unique_ptr<Bundle>& mainBundle()
 QString findDataDirectory()
 {
     // Installed next to the executable's prefix, else the build tree's copy.
-    const QString installed = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../share/inkovara"));
+    const QString installed
+        = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../share/inkovara"));
     if (QFileInfo(installed).isDir())
         return QDir(installed).canonicalPath();
     if (QFileInfo(QStringLiteral(INKOVARA_BUILD_DATA_DIR)).isDir())
@@ -32,8 +33,8 @@ QString findDataDirectory()
 Bundle& Bundle::main()
 {
     if (!mainBundle()) {
-        QVariantMap info{{InfoKey::shortVersion, QStringLiteral(INKOVARA_VERSION)},
-                         {InfoKey::version, QStringLiteral(INKOVARA_BUILD_NUMBER)}};
+        QVariantMap info { { InfoKey::shortVersion, QStringLiteral(INKOVARA_VERSION) },
+            { InfoKey::version, QStringLiteral(INKOVARA_BUILD_NUMBER) } };
         mainBundle() = std::make_unique<Bundle>(findDataDirectory(), info);
     }
     return *mainBundle();
@@ -79,7 +80,8 @@ std::shared_ptr<StringTable> Bundle::stringTable(const QString& languageCode) co
 {
     if (languageCode.isEmpty() || languageCode.contains(QLatin1Char('/')) || languageCode.contains(QLatin1String("..")))
         return nullptr;
-    return StringTable::load(QDir(m_directory).filePath(QStringLiteral("translations/") + languageCode + QStringLiteral(".qm")));
+    return StringTable::load(
+        QDir(m_directory).filePath(QStringLiteral("translations/") + languageCode + QStringLiteral(".qm")));
 }
 
 std::shared_ptr<StringTable> Bundle::systemLanguageTable() const

@@ -11,7 +11,7 @@ NotificationCenter& NotificationCenter::defaultCenter()
 NotificationCenter::Token NotificationCenter::addObserver(const QString& name, QObject* context, Handler handler)
 {
     const Token token = m_nextToken++;
-    m_observers.push_back({token, name, context, std::move(handler)});
+    m_observers.push_back({ token, name, context, std::move(handler) });
     if (context)
         QObject::connect(context, &QObject::destroyed, [this, token] { removeObserver(token); });
     return token;
@@ -24,7 +24,7 @@ void NotificationCenter::removeObserver(Token token)
 
 void NotificationCenter::post(const QString& name, const QVariant& object, const QVariantMap& userInfo)
 {
-    const Notification notification{name, object, userInfo};
+    const Notification notification { name, object, userInfo };
     // Observers may add or remove observers while handling: deliver to a snapshot,
     // skipping any that went away in the meantime.
     std::vector<Token> targets;
@@ -32,7 +32,8 @@ void NotificationCenter::post(const QString& name, const QVariant& object, const
         if (o.name == name)
             targets.push_back(o.token);
     for (Token token : targets) {
-        auto it = std::find_if(m_observers.begin(), m_observers.end(), [token](const Observer& o) { return o.token == token; });
+        auto it = std::find_if(
+            m_observers.begin(), m_observers.end(), [token](const Observer& o) { return o.token == token; });
         if (it == m_observers.end())
             continue;
         Handler handler = it->handler;

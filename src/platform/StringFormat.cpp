@@ -39,9 +39,10 @@ QString StringFormat::format(const QString& format, const QVariantList& argument
             out += format.mid(i);
             break;
         }
-        const QChar spec = format.at(j);
-        const bool isText = spec == QLatin1Char('@');
-        const bool isInteger = spec == QLatin1Char('d') || spec == QLatin1Char('i') || spec == QLatin1Char('u');
+        const QChar conversion = format.at(j);
+        const bool isText = conversion == QLatin1Char('@');
+        const bool isInteger
+            = conversion == QLatin1Char('d') || conversion == QLatin1Char('i') || conversion == QLatin1Char('u');
         if (!isText && !isInteger) {
             out += c; // not a conversion we know: keep the text as it stands
             continue;

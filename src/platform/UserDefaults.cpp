@@ -7,8 +7,8 @@ UserDefaults& UserDefaults::standard()
 }
 
 UserDefaults::UserDefaults()
-    : m_settings(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                             QStringLiteral("morvane"), QStringLiteral("Inkovara")))
+    : m_settings(std::make_unique<QSettings>(
+        QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("morvane"), QStringLiteral("Inkovara")))
 {
 }
 

@@ -88,12 +88,12 @@ void WallClockTimer::arm()
     }
     // An expiry of an earlier deadline must not fire for this one.
     drain();
-    itimerspec spec {};
-    spec.it_value.tv_sec = static_cast<time_t>(qMax<qint64>(m_deadline, 0));
+    itimerspec deadlineSpec {};
+    deadlineSpec.it_value.tv_sec = static_cast<time_t>(qMax<qint64>(m_deadline, 0));
     // A zero value disarms; any time in the past fires at once.
-    if (spec.it_value.tv_sec == 0)
-        spec.it_value.tv_nsec = 1;
-    if (timerfd_settime(m_fd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &spec, nullptr) != 0) {
+    if (deadlineSpec.it_value.tv_sec == 0)
+        deadlineSpec.it_value.tv_nsec = 1;
+    if (timerfd_settime(m_fd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &deadlineSpec, nullptr) != 0) {
         SystemLog::log(QStringLiteral("WallClockTimer: timerfd_settime failed: ") + errorText(errno));
         armFallback();
     }

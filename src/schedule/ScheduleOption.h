@@ -14,7 +14,7 @@ struct ScheduleOption {
     qint64 hour = 14;
     qint64 minute = 0;
     std::optional<qint64> dayOfWeek = 7; // 1 = Sunday ... 7 = Saturday
-    std::optional<qint64> dayOfMonth;    // 1 ... 31
+    std::optional<qint64> dayOfMonth; // 1 ... 31
 
     // Weekly, Saturday, 14:00.
     static ScheduleOption defaultOption();

@@ -9,7 +9,8 @@ QString WakeTime::format(const QDateTime& moment)
 
 std::optional<QDateTime> WakeTime::parse(const QString& text)
 {
-    static const QRegularExpression shape(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}T\\d{2}:\\d{2}:\\d{2}\\.\\d{1,9}(Z|[+-]\\d{2}:\\d{2})$"));
+    static const QRegularExpression shape(
+        QStringLiteral("^\\d{4}-\\d{2}-\\d{2}T\\d{2}:\\d{2}:\\d{2}\\.\\d{1,9}(Z|[+-]\\d{2}:\\d{2})$"));
     if (!shape.match(text).hasMatch())
         return std::nullopt;
     const QDateTime moment = QDateTime::fromString(text, Qt::ISODateWithMs);

@@ -9,9 +9,10 @@
 TestEnvironment::TestEnvironment()
 {
     QDir root(m_dir.path());
-    for (const char* name : {"config", "data", "cache", "runtime"})
+    for (const char* name : { "config", "data", "cache", "runtime" })
         root.mkpath(QString::fromLatin1(name));
-    QFile::setPermissions(root.filePath(QStringLiteral("runtime")), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(root.filePath(QStringLiteral("runtime")),
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("XDG_CONFIG_HOME", root.filePath(QStringLiteral("config")).toUtf8());
     qputenv("XDG_DATA_HOME", root.filePath(QStringLiteral("data")).toUtf8());
     qputenv("XDG_CACHE_HOME", root.filePath(QStringLiteral("cache")).toUtf8());
