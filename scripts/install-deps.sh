@@ -10,7 +10,7 @@ packages=(
   libcups2-dev cups cups-client printer-driver-cups-pdf cups-filters
   libpoppler-cpp-dev poppler-utils
   dbus xvfb xauth x11-utils xdotool trayer imagemagick libfaketime
-  fonts-dejavu-core python3 tzdata
+  fonts-dejavu-core fonts-noto-core fonts-noto-cjk python3 tzdata
 )
 
 missing=()
