@@ -43,8 +43,10 @@ QWidget* MenuBarView::buildContent()
     auto* content = new QWidget(this);
     content->setObjectName(QStringLiteral("popoverContent"));
     auto* column = new QVBoxLayout(content);
+    // A little less above and below than at the sides, so the content keeps to 400 px
+    // with the taller line heights of common desktop fonts.
     const int pad = ViewStyle::defaultPadding;
-    column->setContentsMargins(pad, pad, pad, pad);
+    column->setContentsMargins(pad, pad - 4, pad, pad - 4);
     column->setSpacing(16);
 
     QLabel* title = ViewStyle::selectableLabel(text("Inkovara"), content);
