@@ -1,6 +1,7 @@
 #include "printlog/PrintLog.h"
 
 #include "platform/Console.h"
+#include "platform/JsonInteger.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -91,21 +92,6 @@ QString quoted(const QString& text)
     return out + QLatin1Char('"');
 }
 
-std::optional<qint64> integerValue(const QJsonValue& value)
-{
-    if (!value.isDouble())
-        return std::nullopt;
-    const QVariant variant = value.toVariant();
-    if (variant.typeId() == QMetaType::LongLong)
-        return variant.toLongLong();
-    // A whole number written as 3.0 still names record 3.
-    const double number = value.toDouble();
-    if (std::isfinite(number) && number == std::trunc(number) && number >= -9223372036854775808.0
-        && number < 9223372036854775808.0)
-        return static_cast<qint64>(number);
-    return std::nullopt;
-}
-
 } // namespace
 
 QString PrintLog::debugDescription() const
@@ -167,7 +153,7 @@ std::optional<QList<PrintLog>> PrintLog::decodeList(const QByteArray& json, QStr
         }
 
         PrintLog log;
-        const auto id = integerValue(object.value(QLatin1String("id")));
+        const auto id = JsonInteger::value(object.value(QLatin1String("id")));
         if (!id)
             return fail(QStringLiteral("typeMismatch: \"id\" %1 is not a 64-bit integer").arg(where));
         log.id = *id;

@@ -1,31 +1,13 @@
 #include "schedule/ScheduleOption.h"
 
+#include "platform/JsonInteger.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QJsonValue>
-#include <QVariant>
-
-#include <cmath>
 
 namespace {
-
-// JSON numbers arrive as doubles or integers; only whole values that fit count.
-std::optional<qint64> integerValue(const QJsonValue& value)
-{
-    if (!value.isDouble())
-        return std::nullopt;
-    const QVariant variant = value.toVariant();
-    if (variant.typeId() == QMetaType::LongLong)
-        return variant.toLongLong();
-    const double number = value.toDouble();
-    if (!std::isfinite(number) || std::trunc(number) != number)
-        return std::nullopt;
-    // 2^63 itself does not fit.
-    if (number < -9223372036854775808.0 || number >= 9223372036854775808.0)
-        return std::nullopt;
-    return static_cast<qint64>(number);
-}
 
 bool fail(QString* error, const QString& reason)
 {
@@ -39,7 +21,7 @@ bool readRequiredInteger(const QJsonObject& object, const QString& key, qint64& 
     const QJsonValue value = object.value(key);
     if (value.isUndefined())
         return fail(error, QStringLiteral("missing key \"%1\"").arg(key));
-    const auto number = integerValue(value);
+    const auto number = JsonInteger::value(value);
     if (!number)
         return fail(error, QStringLiteral("\"%1\" is not an integer").arg(key));
     out = *number;
@@ -53,7 +35,7 @@ bool readOptionalInteger(const QJsonObject& object, const QString& key, std::opt
         out = std::nullopt;
         return true;
     }
-    const auto number = integerValue(value);
+    const auto number = JsonInteger::value(value);
     if (!number)
         return fail(error, QStringLiteral("\"%1\" is not an integer").arg(key));
     out = *number;

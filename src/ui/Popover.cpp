@@ -6,7 +6,6 @@
 #include <QGuiApplication>
 #include <QHideEvent>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -107,8 +106,5 @@ void Popover::hideEvent(QHideEvent* event)
 
 void Popover::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
-    painter.fillRect(rect(), palette().window());
-    painter.setPen(palette().color(QPalette::Mid));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    PopupFamily::paintFrame(this);
 }

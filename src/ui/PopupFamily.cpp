@@ -1,5 +1,7 @@
 #include "ui/PopupFamily.h"
 
+#include <QPainter>
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QWidget>
@@ -66,4 +68,12 @@ bool PopupFamily::handlePress(QWidget* window, QMouseEvent* event)
     }
     closeAll(familyRoot);
     return true;
+}
+
+void PopupFamily::paintFrame(QWidget* window)
+{
+    QPainter painter(window);
+    painter.fillRect(window->rect(), window->palette().window());
+    painter.setPen(window->palette().color(QPalette::Mid));
+    painter.drawRect(window->rect().adjusted(0, 0, -1, -1));
 }

@@ -22,5 +22,7 @@ void closeAll(QWidget* root);
 // For the mousePressEvent of a family window: returns true when the press was outside
 // `window` and has been dealt with.
 bool handlePress(QWidget* window, QMouseEvent* event);
+// Frameless family windows draw their own background and a thin border.
+void paintFrame(QWidget* window);
 
 } // namespace PopupFamily

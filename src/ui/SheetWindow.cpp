@@ -5,7 +5,6 @@
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -71,8 +70,5 @@ void SheetWindow::hideEvent(QHideEvent* event)
 
 void SheetWindow::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
-    painter.fillRect(rect(), palette().window());
-    painter.setPen(palette().color(QPalette::Mid));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    PopupFamily::paintFrame(this);
 }
