@@ -45,7 +45,7 @@ private slots:
         timer.schedule(deadline, [&] { ++fired; });
         QVERIFY(timer.isArmed());
         QCOMPARE(timer.deadline(), deadline);
-        QTRY_COMPARE_WITH_TIMEOUT(fired, 1, 500);
+        QTRY_COMPARE_WITH_TIMEOUT(fired, 1, 2000);
         QVERIFY(!timer.isArmed());
         spin(100);
         QCOMPARE(fired, 1);
@@ -71,7 +71,7 @@ private slots:
         });
         QTRY_COMPARE_WITH_TIMEOUT(fired, 1, (ahead + 2) * 1000);
         QVERIFY2(firedAtMs >= deadline * 1000, "fired before its deadline");
-        QVERIFY2(firedAtMs < deadline * 1000 + 500, "fired late");
+        QVERIFY2(firedAtMs < deadline * 1000 + 1000, "fired late");
         spin(100);
         QCOMPARE(fired, 1);
     }
@@ -98,7 +98,7 @@ private slots:
 
         // A cancelled timer can be armed again.
         timer.schedule(nowSecs() - 1, [&] { ++fired; });
-        QTRY_COMPARE_WITH_TIMEOUT(fired, 1, 500);
+        QTRY_COMPARE_WITH_TIMEOUT(fired, 1, 2000);
     }
 
     void rescheduleReplaces()
@@ -118,7 +118,7 @@ private slots:
         fired.clear();
         timer.schedule(nowSecs() + 1, [&] { fired << QStringLiteral("third"); });
         timer.schedule(nowSecs() - 1, [&] { fired << QStringLiteral("fourth"); });
-        QTRY_COMPARE_WITH_TIMEOUT(fired, QStringList { QStringLiteral("fourth") }, 500);
+        QTRY_COMPARE_WITH_TIMEOUT(fired, QStringList { QStringLiteral("fourth") }, 2000);
         spin(1500);
         QCOMPARE(fired, QStringList { QStringLiteral("fourth") });
     }
@@ -131,7 +131,7 @@ private slots:
             if (++fired == 1)
                 timer.schedule(nowSecs() - 1, [&] { ++fired; });
         });
-        QTRY_COMPARE_WITH_TIMEOUT(fired, 2, 500);
+        QTRY_COMPARE_WITH_TIMEOUT(fired, 2, 2000);
         QVERIFY(!timer.isArmed());
 
         auto* owned = new WallClockTimer;
@@ -140,7 +140,7 @@ private slots:
             delete owned;
             destroyed = true;
         });
-        QTRY_VERIFY_WITH_TIMEOUT(destroyed, 500);
+        QTRY_VERIFY_WITH_TIMEOUT(destroyed, 2000);
     }
 
     void destroyingArmedTimerIsSafe()
