@@ -1,4 +1,5 @@
 #include "ui/HelpView.h"
+#include "ui/ViewStyle.h"
 
 #include "localization/LocalizationManager.h"
 #include "platform/BuildInfo.h"
@@ -39,10 +40,7 @@ QFont scaled(const QFont& base, qreal factor)
 // An outlined circle with a cross, like the system's "xmark.circle".
 QIcon closeIcon(int size, const QColor& color)
 {
-    const qreal ratio = qApp->devicePixelRatio();
-    QPixmap pixmap(QSize(size, size) * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
+    QPixmap pixmap = ViewStyle::transparentPixmap(size);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     const qreal pen = std::max(1.2, size / 14.0);

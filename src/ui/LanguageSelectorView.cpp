@@ -1,4 +1,5 @@
 #include "ui/LanguageSelectorView.h"
+#include "ui/ViewStyle.h"
 
 #include "localization/LocalizationManager.h"
 #include "ui/LanguageList.h"
@@ -28,10 +29,7 @@ QString localized(const char* key)
 // The theme's "checkmark" when it has one, else a drawn tick; blue either way.
 QIcon checkmarkIcon(int size)
 {
-    const qreal ratio = qApp->devicePixelRatio();
-    QPixmap pixmap(QSize(size, size) * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
+    QPixmap pixmap = ViewStyle::transparentPixmap(size);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     const QIcon themed = QIcon::fromTheme(QStringLiteral("checkmark"));

@@ -46,15 +46,7 @@ QRect Popover::placement(const QRect& anchorGlobal, const QSize& size, const QRe
     // Below the anchor is preferred; a tray at the bottom of the screen opens it above.
     if (frame.bottom() > available.bottom() && anchor.top() - anchorGap - size.height() >= available.top())
         frame.moveBottom(anchor.top() - 1 - anchorGap);
-    if (frame.right() > available.right())
-        frame.moveRight(available.right());
-    if (frame.left() < available.left())
-        frame.moveLeft(available.left());
-    if (frame.bottom() > available.bottom())
-        frame.moveBottom(available.bottom());
-    if (frame.top() < available.top())
-        frame.moveTop(available.top());
-    return frame;
+    return PopupFamily::keptOnScreen(frame, available);
 }
 
 void Popover::showRelativeTo(const QRect& anchorGlobal)

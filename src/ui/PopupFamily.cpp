@@ -77,3 +77,16 @@ void PopupFamily::paintFrame(QWidget* window)
     painter.setPen(window->palette().color(QPalette::Mid));
     painter.drawRect(window->rect().adjusted(0, 0, -1, -1));
 }
+
+QRect PopupFamily::keptOnScreen(QRect frame, const QRect& available)
+{
+    if (frame.right() > available.right())
+        frame.moveRight(available.right());
+    if (frame.left() < available.left())
+        frame.moveLeft(available.left());
+    if (frame.bottom() > available.bottom())
+        frame.moveBottom(available.bottom());
+    if (frame.top() < available.top())
+        frame.moveTop(available.top());
+    return frame;
+}

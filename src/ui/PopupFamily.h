@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QRect>
 
 class QMouseEvent;
 class QWidget;
@@ -22,6 +23,8 @@ void closeAll(QWidget* root);
 // For the mousePressEvent of a family window: returns true when the press was outside
 // `window` and has been dealt with.
 bool handlePress(QWidget* window, QMouseEvent* event);
+// The frame moved just enough to lie inside the available screen area.
+QRect keptOnScreen(QRect frame, const QRect& available);
 // Frameless family windows draw their own background and a thin border.
 void paintFrame(QWidget* window);
 

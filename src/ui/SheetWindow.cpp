@@ -31,17 +31,8 @@ void SheetWindow::place()
         return;
     const QRect hostFrame = host->frameGeometry();
     QRect frame(QPoint(hostFrame.x() + (hostFrame.width() - width()) / 2, hostFrame.top()), size());
-    if (QScreen* screen = host->screen()) {
-        const QRect available = screen->availableGeometry();
-        if (frame.right() > available.right())
-            frame.moveRight(available.right());
-        if (frame.left() < available.left())
-            frame.moveLeft(available.left());
-        if (frame.bottom() > available.bottom())
-            frame.moveBottom(available.bottom());
-        if (frame.top() < available.top())
-            frame.moveTop(available.top());
-    }
+    if (QScreen* screen = host->screen())
+        frame = PopupFamily::keptOnScreen(frame, screen->availableGeometry());
     move(frame.topLeft());
 }
 

@@ -1,5 +1,6 @@
 #include "ui/ViewStyle.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
@@ -87,4 +88,13 @@ void ViewStyle::fitButtonToTitle(QPushButton* button)
     const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button);
     const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, button);
     button->setFixedWidth(text.width() + 2 * margin + 2 * frame);
+}
+
+QPixmap ViewStyle::transparentPixmap(int size)
+{
+    const qreal ratio = qApp->devicePixelRatio();
+    QPixmap pixmap(QSize(size, size) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    return pixmap;
 }

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPixmap>
 
 class QLabel;
 class QPushButton;
@@ -29,5 +30,7 @@ QWidget* divider(QWidget* parent = nullptr);
 // A push button as wide as its title needs (styles otherwise widen short titles).
 QPushButton* compactButton(const QString& title, QWidget* parent = nullptr);
 void fitButtonToTitle(QPushButton* button);
+// A clear, square pixmap at the screen's pixel ratio, for icons the views draw.
+QPixmap transparentPixmap(int size);
 
 } // namespace ViewStyle

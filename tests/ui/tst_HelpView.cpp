@@ -2,6 +2,7 @@
 #include "platform/BuildInfo.h"
 #include "platform/Bundle.h"
 #include "platform/UserDefaults.h"
+#include "support/UrlRecorder.h"
 #include "support/WidgetTestMain.h"
 #include "ui/HelpView.h"
 
@@ -12,15 +13,6 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QToolButton>
-
-// Receives the URLs the sheet hands to the desktop, instead of a browser or mail program.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public Q_SLOTS:
-    void open(const QUrl& url) { urls.append(url); }
-};
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "platform/Bundle.h"
+#include "support/UrlRecorder.h"
 #include "support/WidgetTestMain.h"
 #include "ui/UpdateResultDialog.h"
 
@@ -6,15 +7,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-
-// Receives the URLs the dialog hands to the desktop, instead of a browser.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public Q_SLOTS:
-    void open(const QUrl& url) { urls.append(url); }
-};
 
 namespace {
 

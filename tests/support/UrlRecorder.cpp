@@ -1,0 +1,6 @@
+#include "support/UrlRecorder.h"
+
+void UrlRecorder::open(const QUrl& url)
+{
+    urls.append(url);
+}
