@@ -8,8 +8,13 @@ function(inkovara_settings target)
 endfunction()
 
 # One static library per source folder: every .cpp in it; headers are included as "folder/Name.h".
+# Extra arguments name sub-folders whose files belong to the same library.
 function(inkovara_folder_library name folder)
-  file(GLOB sources CONFIGURE_DEPENDS "${folder}/*.cpp" "${folder}/*.h")
+  set(patterns "${folder}/*.cpp" "${folder}/*.h")
+  foreach(sub ${ARGN})
+    list(APPEND patterns "${folder}/${sub}/*.cpp" "${folder}/${sub}/*.h")
+  endforeach()
+  file(GLOB sources CONFIGURE_DEPENDS ${patterns})
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src" "${PROJECT_BINARY_DIR}/src")

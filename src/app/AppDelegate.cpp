@@ -10,7 +10,7 @@
 #include "printlog/LogManager.h"
 #include "schedule/ScheduleManager.h"
 #include "ui/MenuBarView.h"
-#include "ui/Popover.h"
+#include "ui/popup/Popover.h"
 #include "ui/UpdateResultDialog.h"
 #include "update/SoftwareUpdater.h"
 #include "update/UpdaterManager.h"

@@ -1,5 +1,5 @@
 #include "ui/HelpView.h"
-#include "ui/ViewStyle.h"
+#include "ui/widgets/ViewStyle.h"
 
 #include "localization/LocalizationManager.h"
 #include "platform/BuildInfo.h"

@@ -1,5 +1,5 @@
 #include "ui/LanguageSelectorView.h"
-#include "ui/ViewStyle.h"
+#include "ui/widgets/ViewStyle.h"
 
 #include "localization/LocalizationManager.h"
 #include "ui/LanguageList.h"

@@ -5,9 +5,9 @@
 #include "printing/PrinterManager.h"
 #include "schedule/ScheduleManager.h"
 #include "ui/CheckForUpdatesView.h"
-#include "ui/ElidedLabel.h"
-#include "ui/SwitchToggle.h"
-#include "ui/ViewStyle.h"
+#include "ui/widgets/ElidedLabel.h"
+#include "ui/widgets/SwitchToggle.h"
+#include "ui/widgets/ViewStyle.h"
 #include "update/UpdaterManager.h"
 
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #include "ui/QtPdfFileChooser.h"
 
 #include "ui/PdfChooserSheet.h"
-#include "ui/SheetHost.h"
-#include "ui/SheetWindow.h"
+#include "ui/popup/SheetHost.h"
+#include "ui/popup/SheetWindow.h"
 
 #include <QWidget>
 

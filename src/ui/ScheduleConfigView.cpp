@@ -4,8 +4,8 @@
 #include "schedule/AppContext.h"
 #include "schedule/ScheduleManager.h"
 #include "schedule/ScheduleSentence.h"
-#include "ui/SegmentedControl.h"
-#include "ui/ViewStyle.h"
+#include "ui/widgets/SegmentedControl.h"
+#include "ui/widgets/ViewStyle.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -9,7 +9,7 @@
 #include "schedule/ScheduleManager.h"
 #include "schedule/ScheduleOption.h"
 #include "support/WidgetTestMain.h"
-#include "ui/Popover.h"
+#include "ui/popup/Popover.h"
 
 #include <QFile>
 #include <QTemporaryDir>

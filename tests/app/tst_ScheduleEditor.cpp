@@ -7,9 +7,9 @@
 #include "printlog/LogManager.h"
 #include "schedule/ScheduleOption.h"
 #include "support/TestEnvironment.h"
-#include "ui/Popover.h"
 #include "ui/ScheduleConfigView.h"
-#include "ui/SegmentedControl.h"
+#include "ui/popup/Popover.h"
+#include "ui/widgets/SegmentedControl.h"
 
 #include <QApplication>
 #include <QJsonDocument>

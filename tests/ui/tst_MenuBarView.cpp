@@ -9,13 +9,13 @@
 #include "support/RecordingXPCClient.h"
 #include "support/TestAppContext.h"
 #include "support/WidgetTestMain.h"
-#include "ui/ElidedLabel.h"
 #include "ui/LogView.h"
 #include "ui/MenuBarView.h"
 #include "ui/PdfChooserSheet.h"
 #include "ui/ScheduleConfigView.h"
-#include "ui/SheetHost.h"
-#include "ui/SwitchToggle.h"
+#include "ui/popup/SheetHost.h"
+#include "ui/widgets/ElidedLabel.h"
+#include "ui/widgets/SwitchToggle.h"
 #include "update/UpdaterManager.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "support/WidgetTestMain.h"
-#include "ui/Popover.h"
-#include "ui/SheetHost.h"
-#include "ui/SheetWindow.h"
+#include "ui/popup/Popover.h"
+#include "ui/popup/SheetHost.h"
+#include "ui/popup/SheetWindow.h"
 
 #include <QLineEdit>
 #include <QPointer>

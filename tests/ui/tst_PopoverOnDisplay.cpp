@@ -10,9 +10,9 @@
 #include "support/TestEnvironment.h"
 #include "ui/LanguageSelectorView.h"
 #include "ui/MenuBarView.h"
-#include "ui/Popover.h"
 #include "ui/ScheduleConfigView.h"
-#include "ui/SheetHost.h"
+#include "ui/popup/Popover.h"
+#include "ui/popup/SheetHost.h"
 #include "update/UpdaterManager.h"
 
 #include <QAbstractItemView>

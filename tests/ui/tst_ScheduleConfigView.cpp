@@ -6,7 +6,7 @@
 #include "support/TestAppContext.h"
 #include "support/WidgetTestMain.h"
 #include "ui/ScheduleConfigView.h"
-#include "ui/SegmentedControl.h"
+#include "ui/widgets/SegmentedControl.h"
 
 #include <QComboBox>
 #include <QLabel>

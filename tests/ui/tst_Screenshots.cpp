@@ -6,10 +6,10 @@
 #include "support/FakeHumidityService.h"
 #include "support/TestAppContext.h"
 #include "support/WidgetTestMain.h"
-#include "ui/ElidedLabel.h"
 #include "ui/MenuBarView.h"
-#include "ui/Popover.h"
 #include "ui/ScheduleConfigView.h"
+#include "ui/popup/Popover.h"
+#include "ui/widgets/ElidedLabel.h"
 #include "update/UpdaterManager.h"
 
 #include <QAbstractButton>

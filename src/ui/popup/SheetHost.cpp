@@ -1,6 +1,6 @@
-#include "ui/SheetHost.h"
+#include "ui/popup/SheetHost.h"
 
-#include "ui/SheetWindow.h"
+#include "ui/popup/SheetWindow.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/SheetWindow.h"
+#include "ui/popup/SheetWindow.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "ui/SwitchToggle.h"
+#include "ui/widgets/SwitchToggle.h"
 
 #include <QPainter>
 #include <QPainterPath>

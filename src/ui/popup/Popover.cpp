@@ -1,6 +1,6 @@
-#include "ui/Popover.h"
+#include "ui/popup/Popover.h"
 
-#include "ui/PopupFamily.h"
+#include "ui/popup/PopupFamily.h"
 
 #include <QCursor>
 #include <QGuiApplication>

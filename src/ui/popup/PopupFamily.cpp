@@ -1,4 +1,4 @@
-#include "ui/PopupFamily.h"
+#include "ui/popup/PopupFamily.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
-#include "ui/SheetWindow.h"
+#include "ui/popup/SheetWindow.h"
 
-#include "ui/PopupFamily.h"
+#include "ui/popup/PopupFamily.h"
 
 #include <QHideEvent>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "ui/SegmentedControl.h"
+#include "ui/widgets/SegmentedControl.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

@@ -1,4 +1,4 @@
-#include "ui/ViewStyle.h"
+#include "ui/widgets/ViewStyle.h"
 
 #include <QApplication>
 #include <QFontMetrics>
