@@ -1,9 +1,21 @@
+# Executables are linked as PIE when their code is position independent.
+include(CheckPIESupported)
+check_pie_supported()
+
 # Shared compile settings for every target of the project.
 function(inkovara_settings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
   if(INKOVARA_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  else()
+    # The hardening Debian builds its packages with. _FORTIFY_SOURCE needs optimisation,
+    # so a Debug build goes without it.
+    set_property(TARGET ${target} PROPERTY POSITION_INDEPENDENT_CODE ON)
+    target_compile_options(${target} PRIVATE -fstack-protector-strong -Wformat -Werror=format-security
+      $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE>
+      $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-D_FORTIFY_SOURCE=2>)
+    target_link_options(${target} PRIVATE -Wl,-z,relro,-z,now)
   endif()
 endfunction()
 

@@ -84,12 +84,20 @@ WebInterface No
   Allow localhost
 </Location>
 EOF
-chmod 777 "$tmp"
+# The queue writes its output as cupsd's user (lp when run as root): give it a folder of
+# its own and let lp only pass through the working folder, which stays private otherwise.
+queue_out="$tmp/queue-out"
+mkdir -p "$queue_out"
+if [ "$(id -u)" -eq 0 ]; then
+  chown lp:lp "$queue_out"
+  chmod 711 "$tmp"
+fi
+chmod 700 "$queue_out"
 cupsd -f -c "$cups/cupsd.conf" -s "$cups/cups-files.conf" &
 pids+=($!)
 export CUPS_SERVER="$cups/cups.sock"
 for _ in $(seq 100); do lpstat -r >/dev/null 2>&1 && break; sleep 0.05; done
-lpadmin -p Bench_Inkjet -v "file://$tmp/out.pdf" -m lsb/usr/cupsfilters/Generic-PDF_Printer-PDF.ppd -E
+lpadmin -p Bench_Inkjet -v "file://$queue_out/out.pdf" -m lsb/usr/cupsfilters/Generic-PDF_Printer-PDF.ppd -E
 
 # Runs the app with private settings; console lines land in $1/app.log as "<µs> <line>".
 start_app() {

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config
+  build-essential binutils cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev qt6-positioning-dev qt6-tools-dev qt6-l10n-tools
   qt6-qpa-plugins libqt6svg6 libqt6positioning6-plugins
   libcups2-dev cups cups-client printer-driver-cups-pdf cups-filters

@@ -1,21 +1,60 @@
+#include "app/AppDelegate.h"
 #include "app/InkovaraApp.h"
+#include "app/SingleInstance.h"
 #include "app/TerminationSignals.h"
+#include "ui/popup/Popover.h"
 
 #include <QApplication>
+#include <QTimer>
+
+#include <sys/stat.h>
+
+namespace {
+
+// A later start asks for the popover; it may come before the launch sequence made it.
+void showPopover(AppDelegate* delegate, int attemptsLeft = 50)
+{
+    Popover* popover = delegate->popover();
+    if (!popover) {
+        if (attemptsLeft > 0)
+            QTimer::singleShot(100, delegate, [delegate, attemptsLeft] { showPopover(delegate, attemptsLeft - 1); });
+        return;
+    }
+    if (!popover->isShown())
+        delegate->togglePopover();
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
+    // Everything the app creates is the user's alone, whatever the session's umask.
+    ::umask(077);
+
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Inkovara"));
     QApplication::setOrganizationName(QStringLiteral("morvane"));
     // A tray app: closing the popover or a sheet must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // A second start (autostart plus the menu) would print twice and overwrite the log.
+    SingleInstance instance;
+    switch (instance.claim()) {
+    case SingleInstance::Role::primary:
+        break;
+    case SingleInstance::Role::handedOver:
+        return 0;
+    case SingleInstance::Role::unanswered:
+        return 1;
+    }
+
     TerminationSignals terminationSignals;
     QObject::connect(
         &terminationSignals, &TerminationSignals::received, &application, [] { QCoreApplication::quit(); });
 
     InkovaraApp app;
+    AppDelegate* delegate = app.appDelegate();
+    QObject::connect(&instance, &SingleInstance::activationRequested, delegate, [delegate] { showPopover(delegate); });
     app.run();
     return 0;
 }

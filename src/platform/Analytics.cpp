@@ -1,8 +1,10 @@
 #include "platform/Analytics.h"
 
+#include "platform/PrivateFile.h"
+
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStandardPaths>
@@ -15,15 +17,24 @@ QString Analytics::filePath()
 
 void Analytics::configure()
 {
-    QDir().mkpath(QFileInfo(filePath()).absolutePath());
+    QString error;
+    PrivateFile::makeFolder(QFileInfo(filePath()).absolutePath(), &error);
 }
 
 void Analytics::logEvent(const QString& name, const QVariantMap& parameters)
 {
     QJsonObject record { { QStringLiteral("time"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs) },
         { QStringLiteral("name"), name }, { QStringLiteral("parameters"), QJsonObject::fromVariantMap(parameters) } };
-    QFile file(filePath());
-    if (!file.open(QIODevice::Append | QIODevice::WriteOnly))
+    const QByteArray line = QJsonDocument(record).toJson(QJsonDocument::Compact) + '\n';
+    const QString path = filePath();
+    PrivateFile::Error error;
+    if (PrivateFile::append(path, line, &error) || !error.symlink)
         return; // analytics never gets in the way of printing
-    file.write(QJsonDocument(record).toJson(QJsonDocument::Compact) + '\n');
+    // A link planted at the path is never followed: it is set aside and the file
+    // starts afresh.
+    QString asideError;
+    const QFileInfo info(path);
+    if (PrivateFile::setAside(
+            path, info.dir().filePath(info.completeBaseName() + QStringLiteral(".damaged.jsonl")), &asideError))
+        PrivateFile::append(path, line, &error);
 }

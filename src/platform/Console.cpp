@@ -1,5 +1,6 @@
 #include "platform/Console.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -12,8 +13,32 @@ std::function<void(const QString&)>& sink()
 }
 } // namespace
 
-void Console::print(const QString& line)
+QString Console::escapeControlCharacters(const QString& line)
 {
+    auto isControl = [](char16_t c) { return c < 0x20 || (c >= 0x7f && c <= 0x9f) || c == 0x2028 || c == 0x2029; };
+    if (std::none_of(line.cbegin(), line.cend(), [&](QChar c) { return isControl(c.unicode()); }))
+        return line;
+    QString out;
+    out.reserve(line.size() + 8);
+    for (const QChar c : line) {
+        const char16_t code = c.unicode();
+        if (!isControl(code))
+            out += c;
+        else if (code == u'\n')
+            out += QStringLiteral("\\n");
+        else if (code == u'\r')
+            out += QStringLiteral("\\r");
+        else if (code == u'\t')
+            out += QStringLiteral("\\t");
+        else
+            out += QStringLiteral("\\u{") + QString::number(static_cast<uint>(code), 16).toUpper() + QLatin1Char('}');
+    }
+    return out;
+}
+
+void Console::print(const QString& text)
+{
+    const QString line = escapeControlCharacters(text);
     if (sink()) {
         sink()(line);
         return;

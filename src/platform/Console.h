@@ -9,7 +9,13 @@
 // text forms that console lines use for moments, doubles and Booleans.
 namespace Console {
 
+// Control characters within the line are written escaped ("\n", "\u{1B}"), so
+// one call is always one line whatever text from outside it carries.
 void print(const QString& line);
+
+// The line with every control character (C0, DEL, C1, line and paragraph
+// separators) written as an escape; "\n", "\r" and "\t" keep their short forms.
+QString escapeControlCharacters(const QString& line);
 
 // "2025-06-15 06:00:00 +0000": the moment in UTC.
 QString date(const QDateTime& moment);

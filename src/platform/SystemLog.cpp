@@ -1,5 +1,7 @@
 #include "platform/SystemLog.h"
 
+#include "platform/Console.h"
+
 #include <cstdio>
 #include <syslog.h>
 
@@ -11,8 +13,10 @@ std::function<void(const QString&)>& sink()
 }
 } // namespace
 
-void SystemLog::log(const QString& line)
+void SystemLog::log(const QString& text)
 {
+    // One call, one line: text from outside cannot forge further entries.
+    const QString line = Console::escapeControlCharacters(text);
     if (sink()) {
         sink()(line);
         return;

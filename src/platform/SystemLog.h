@@ -5,7 +5,8 @@
 #include <functional>
 
 // The system log (syslog, picked up by journald), echoed to standard error.
-// Lines are plain text, never used as a format.
+// Lines are plain text, never used as a format, with control characters escaped
+// as on the console.
 namespace SystemLog {
 
 void log(const QString& line);

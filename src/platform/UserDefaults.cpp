@@ -1,5 +1,34 @@
 #include "platform/UserDefaults.h"
 
+#include "platform/PrivateFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The settings file is made 0600 in a 0700 folder before the first write, whatever
+// the umask; the writer keeps an existing file's mode when it replaces it.
+void preparePrivateFile(const QString& path)
+{
+    QString error;
+    if (!PrivateFile::makeFolder(QFileInfo(path).absolutePath(), &error))
+        return; // the write fails and QSettings reports it
+    const int fd
+        = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::fchmod(fd, 0600);
+        ::close(fd);
+    }
+    PrivateFile::narrowToOwnerOnly(path);
+}
+
+} // namespace
+
 UserDefaults& UserDefaults::standard()
 {
     static UserDefaults instance;
@@ -95,13 +124,13 @@ void UserDefaults::setObject(const QString& key, const QVariant& value)
 void UserDefaults::remove(const QString& key)
 {
     m_settings->remove(key);
-    m_settings->sync();
+    sync();
 }
 
 void UserDefaults::clear()
 {
     m_settings->clear();
-    m_settings->sync();
+    sync();
 }
 
 QString UserDefaults::fileName() const
@@ -112,5 +141,12 @@ QString UserDefaults::fileName() const
 void UserDefaults::write(const QString& key, const QVariant& value)
 {
     m_settings->setValue(key, value);
+    sync();
+}
+
+void UserDefaults::sync()
+{
+    preparePrivateFile(m_settings->fileName());
     m_settings->sync();
+    PrivateFile::narrowToOwnerOnly(m_settings->fileName());
 }

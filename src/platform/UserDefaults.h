@@ -43,6 +43,7 @@ public:
 private:
     UserDefaults();
     void write(const QString& key, const QVariant& value);
+    void sync();
 
     std::unique_ptr<QSettings> m_settings;
 };

@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/Console.h"
 #include "platform/MainQueue.h"
+#include "platform/PrivateFile.h"
 #include "platform/StringFormat.h"
 
 #include <QDir>
@@ -12,18 +13,10 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QPointer>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
 #include <limits>
-#include <system_error>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -36,21 +29,6 @@ bool& dataFolderUnavailable()
 void printLocalized(const QString& line)
 {
     Console::print(LocalizationManager::shared().localizedString(line));
-}
-
-std::optional<QByteArray> readWholeFile(const QString& path, QString* error)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = file.errorString();
-        return std::nullopt;
-    }
-    QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        *error = file.errorString();
-        return std::nullopt;
-    }
-    return data;
 }
 
 QString userInfoMessage(const Notification& notification, const QString& fallback)
@@ -83,11 +61,13 @@ LogManager::LogManager(QObject* parent)
         folderFailure(QStringLiteral("no user data folder"));
     } else {
         const QString folder = QDir(base).filePath(QStringLiteral("Inkovara"));
-        std::error_code code;
-        std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), code);
-        if (code)
-            folderFailure(QString::fromLocal8Bit(code.message()));
+        QString error;
+        if (!PrivateFile::makeFolder(folder, &error))
+            folderFailure(error);
         m_logFilePath = QDir(folder).filePath(QStringLiteral("print_logs.json"));
+        // Saves cut short by a kill leave their temporary files behind.
+        PrivateFile::removeLeftoverTemporaryFiles(folder, QStringLiteral("print_logs.json"));
+        PrivateFile::removeLeftoverTemporaryFiles(folder, QStringLiteral("print_logs.backup.json"));
         validateLogFile();
         loadLogs();
     }
@@ -121,36 +101,38 @@ QString LogManager::backupFilePath() const
     return info.dir().filePath(info.completeBaseName() + QStringLiteral(".backup.json"));
 }
 
-bool LogManager::writeAtomically(const QString& path, const QByteArray& bytes, QString* error)
+bool LogManager::backUpDamagedFile(const QByteArray& data, mode_t mode, QString* error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = file.errorString();
+    // Written like the log itself, so a crash never leaves a half-copied backup
+    // next to an already emptied log.
+    if (!PrivateFile::writeAtomically(backupFilePath(), data, mode & 0600, error)) {
+        m_keepingDamagedFile = true;
         return false;
     }
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    // The data must be on disk before the rename makes it the file, or a crash
-    // could leave a renamed but empty file.
-    if (::fsync(file.handle()) != 0) {
-        *error = QString::fromLocal8Bit(std::strerror(errno));
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    // Make the rename itself durable.
-    const int folder = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
-    }
+    m_keepingDamagedFile = false;
     return true;
+}
+
+bool LogManager::retryBackup(QString* error)
+{
+    PrivateFile::Error readError;
+    mode_t mode = 0600;
+    const auto data = PrivateFile::read(m_logFilePath, &readError, &mode);
+    if (!data) {
+        if (readError.symlink) {
+            // Someone put a link there meanwhile: set it aside, the damaged file is gone anyway.
+            PrivateFile::setAside(m_logFilePath, backupFilePath(), error);
+            m_keepingDamagedFile = false;
+            return true;
+        }
+        if (!QFileInfo::exists(m_logFilePath)) {
+            m_keepingDamagedFile = false; // removed by the user: nothing left to keep
+            return true;
+        }
+        *error = readError.description;
+        return false;
+    }
+    return backUpDamagedFile(*data, mode, error);
 }
 
 void LogManager::validateLogFile()
@@ -159,30 +141,39 @@ void LogManager::validateLogFile()
     auto recover = [this](const QString& reason) {
         Console::print(QStringLiteral("Error checking log file: ") + reason);
         QString writeError;
-        if (writeAtomically(m_logFilePath, emptyLog, &writeError))
+        if (PrivateFile::writeAtomically(m_logFilePath, emptyLog, 0600, &writeError, true))
             printLocalized(QStringLiteral("Successfully recreated log file"));
         else
             Console::print(QStringLiteral("Failed to recreate log file: ") + writeError);
     };
 
-    if (!QFileInfo::exists(m_logFilePath)) {
+    if (!QFileInfo::exists(m_logFilePath) && !PrivateFile::isSymlink(m_logFilePath)) {
         printLocalized(QStringLiteral("Log file does not exist, creating new log file"));
-        if (writeAtomically(m_logFilePath, emptyLog, &error))
+        if (PrivateFile::writeAtomically(m_logFilePath, emptyLog, 0600, &error, true))
             printLocalized(QStringLiteral("Successfully created new log file"));
         else
             Console::print(QStringLiteral("Failed to create log file: ") + error);
         return;
     }
 
-    const auto data = readWholeFile(m_logFilePath, &error);
+    PrivateFile::Error readError;
+    mode_t mode = 0600;
+    const auto data = PrivateFile::read(m_logFilePath, &readError, &mode);
     if (!data) {
-        recover(error);
+        // A link planted in place of the log is never followed: it is set aside
+        // as the backup and the log starts afresh.
+        if (readError.symlink && !PrivateFile::setAside(m_logFilePath, backupFilePath(), &error)) {
+            Console::print(QStringLiteral("Error checking log file: ") + error);
+            m_keepingDamagedFile = true;
+            return;
+        }
+        recover(readError.description);
         return;
     }
 
     if (data->isEmpty()) {
         printLocalized(QStringLiteral("Log file is empty, reinitializing"));
-        if (!writeAtomically(m_logFilePath, emptyLog, &error))
+        if (!PrivateFile::writeAtomically(m_logFilePath, emptyLog, 0600, &error, true))
             recover(error);
         return;
     }
@@ -196,15 +187,13 @@ void LogManager::validateLogFile()
 
     Console::print(
         QStringLiteral("Log file JSON format is invalid, trying to backup and recreate: ") + parseError.errorString());
-    // The backup is written like the log itself, so a crash never leaves a
-    // half-copied backup next to an already emptied log.
-    const QString backup = backupFilePath();
-    if (!writeAtomically(backup, *data, &error)) {
-        recover(error);
+    if (!backUpDamagedFile(*data, mode, &error)) {
+        // The damaged file stays as it is until it can be set aside.
+        Console::print(QStringLiteral("Error checking log file: ") + error);
         return;
     }
-    printLocalized(QStringLiteral("Original log file backed up to: ") + backup);
-    if (!writeAtomically(m_logFilePath, emptyLog, &error)) {
+    printLocalized(QStringLiteral("Original log file backed up to: ") + backupFilePath());
+    if (!PrivateFile::writeAtomically(m_logFilePath, emptyLog, 0600, &error, true)) {
         recover(error);
         return;
     }
@@ -219,9 +208,15 @@ void LogManager::loadLogs()
         m_logs.clear();
     };
 
-    const auto data = readWholeFile(m_logFilePath, &error);
+    if (m_keepingDamagedFile) {
+        fail(QStringLiteral("the damaged log file could not be backed up; the log is kept in memory"));
+        return;
+    }
+    PrivateFile::Error readError;
+    mode_t mode = 0600;
+    const auto data = PrivateFile::read(m_logFilePath, &readError, &mode);
     if (!data) {
-        fail(error);
+        fail(readError.description);
         return;
     }
     printLocalized(QStringLiteral("Read log data: %1 bytes").arg(data->size()));
@@ -234,11 +229,11 @@ void LogManager::loadLogs()
     }
 
     printLocalized(QStringLiteral("Failed to decode logs, trying to recreate log file: ") + decodeError);
-    if (!writeAtomically(backupFilePath(), *data, &error)) {
+    if (!backUpDamagedFile(*data, mode, &error)) {
         fail(error);
         return;
     }
-    if (!writeAtomically(m_logFilePath, emptyLog, &error)) {
+    if (!PrivateFile::writeAtomically(m_logFilePath, emptyLog, 0600, &error, true)) {
         fail(error);
         return;
     }
@@ -250,7 +245,11 @@ bool LogManager::saveLogs()
     if (m_logFilePath.isEmpty())
         return false; // no folder for the file: said once at start-up
     QString error;
-    if (!writeAtomically(m_logFilePath, PrintLog::encodeList(m_logs), &error)) {
+    if (m_keepingDamagedFile && !retryBackup(&error)) {
+        printLocalized(QStringLiteral("Failed to save logs: ") + error);
+        return false;
+    }
+    if (!PrivateFile::writeAtomically(m_logFilePath, PrintLog::encodeList(m_logs), 0600, &error, true)) {
         printLocalized(QStringLiteral("Failed to save logs: ") + error);
         return false;
     }

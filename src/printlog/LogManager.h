@@ -8,6 +8,8 @@
 #include <QSet>
 #include <QString>
 
+#include <sys/types.h>
+
 // The print log: turns "printResult", "scheduleAdjusted" and "pdfFileNotFound"
 // notifications into records, newest first, and rewrites
 // $XDG_DATA_HOME/Inkovara/print_logs.json atomically after each one. The file is
@@ -43,8 +45,11 @@ private:
     void switchToFreeIds();
     void advanceToFreeId();
     void queueAddLog(const PrintLog& log);
-    // Writes bytes to path through a temporary file that is synced and renamed over it.
-    static bool writeAtomically(const QString& path, const QByteArray& bytes, QString* error);
+    // Copies the damaged file aside (mode at most 0600, and never more than the
+    // original's); until that has worked the file is kept as it is and the log runs
+    // in memory.
+    bool backUpDamagedFile(const QByteArray& data, mode_t mode, QString* error);
+    bool retryBackup(QString* error);
     QString backupFilePath() const;
 
     QList<PrintLog> m_logs;
@@ -54,4 +59,6 @@ private:
     // free ids instead, so ids never wrap into ones still in the log.
     bool m_idsExhausted = false;
     QSet<qint64> m_usedIds;
+    // A damaged file that could not be backed up: saves wait until it can be.
+    bool m_keepingDamagedFile = false;
 };

@@ -9,14 +9,16 @@
 #include <QJsonParseError>
 #include <QJsonValue>
 
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace {
 
-// Dates far outside what a log can hold (beyond about ±270,000 years) would
-// overflow the millisecond count; such a file is treated as damaged.
-constexpr double maxTimestampSeconds = 8.64e12;
+// The date type counts milliseconds in 64 bits (about ±292 million years); a
+// number beyond that cannot be held and makes the file damaged.
+constexpr double maxTimestampSeconds = 9.2e15;
 
 void appendJsonString(QByteArray& out, const QString& text)
 {
@@ -61,9 +63,8 @@ void appendJsonString(QByteArray& out, const QString& text)
 
 // Seconds since 1970 written from the exact millisecond count, so no binary
 // rounding creeps in: 1749967200250 ms -> 1749967200.25.
-void appendSeconds(QByteArray& out, const QDateTime& moment)
+void appendSeconds(QByteArray& out, qint64 msecs)
 {
-    const qint64 msecs = moment.isValid() ? moment.toMSecsSinceEpoch() : 0;
     // Negative counts are handled on the magnitude; quint64 keeps INT64_MIN defined.
     const quint64 magnitude = msecs < 0 ? 0 - static_cast<quint64>(msecs) : static_cast<quint64>(msecs);
     if (msecs < 0)
@@ -74,6 +75,22 @@ void appendSeconds(QByteArray& out, const QDateTime& moment)
         fraction.chop(1);
     out += '.';
     out += fraction;
+}
+
+// The shortest text that reads back as the same double.
+void appendDouble(QByteArray& out, double value)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, result.ptr - buffer);
+}
+
+// Whether the millisecond form of a stored number reads back as that number.
+bool keptByMilliseconds(double seconds, qint64 msecs)
+{
+    QByteArray text;
+    appendSeconds(text, msecs);
+    return std::strtod(text.constData(), nullptr) == seconds;
 }
 
 QString quoted(const QString& text)
@@ -113,7 +130,10 @@ QByteArray PrintLog::encodeList(const QList<PrintLog>& logs)
         out += "{\"id\":";
         out += QByteArray::number(log.id);
         out += ",\"timestamp\":";
-        appendSeconds(out, log.timestamp);
+        if (log.storedSeconds)
+            appendDouble(out, *log.storedSeconds);
+        else
+            appendSeconds(out, log.timestamp.isValid() ? log.timestamp.toMSecsSinceEpoch() : 0);
         out += ",\"message\":";
         appendJsonString(out, log.message);
         out += '}';
@@ -164,7 +184,12 @@ std::optional<QList<PrintLog>> PrintLog::decodeList(const QByteArray& json, QStr
         const double seconds = timestamp.toDouble();
         if (!std::isfinite(seconds) || std::fabs(seconds) > maxTimestampSeconds)
             return fail(QStringLiteral("dataCorrupted: \"timestamp\" %1 is out of range").arg(where));
-        log.timestamp = QDateTime::fromMSecsSinceEpoch(std::llround(seconds * 1000.0), Qt::UTC);
+        const qint64 msecs = std::llround(seconds * 1000.0);
+        log.timestamp = QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC);
+        if (!log.timestamp.isValid())
+            return fail(QStringLiteral("dataCorrupted: \"timestamp\" %1 is out of range").arg(where));
+        if (!keptByMilliseconds(seconds, msecs))
+            log.storedSeconds = seconds;
 
         const QJsonValue message = object.value(QLatin1String("message"));
         if (!message.isString())

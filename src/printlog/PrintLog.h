@@ -6,12 +6,24 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
 
 // One record of the print log.
 struct PrintLog {
+    PrintLog() = default;
+    PrintLog(qint64 id, QDateTime timestamp, QString message)
+        : id(id)
+        , timestamp(std::move(timestamp))
+        , message(std::move(message))
+    {
+    }
+
     qint64 id = 0;
     QDateTime timestamp; // UTC, sub-second precision
     QString message;
+    // The seconds as read from a file that held them finer than milliseconds (an
+    // earlier version wrote such), so a rewrite keeps them exactly; empty otherwise.
+    std::optional<double> storedSeconds;
 
     bool operator==(const PrintLog& other) const = default;
 

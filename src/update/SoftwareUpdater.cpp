@@ -6,6 +6,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QStringList>
+#include <QTimer>
 
 namespace {
 
@@ -104,6 +105,13 @@ void SoftwareUpdater::checkForUpdates()
             reply->abort();
         }
     });
+    auto* deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    connect(deadline, &QTimer::timeout, reply, [reply] {
+        reply->setProperty("inkovaraDeadline", true);
+        reply->abort();
+    });
+    deadline->start(m_deadlineMs);
     connect(reply, &QNetworkReply::finished, this, [this, reply] { finish(reply); });
 }
 
@@ -114,15 +122,18 @@ void SoftwareUpdater::finish(QNetworkReply* reply)
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->property("inkovaraTooLarge").toBool()) {
         result = failure(QStringLiteral("The update feed is too large."));
+    } else if (reply->property("inkovaraDeadline").toBool()) {
+        result = failure(QStringLiteral("The update check took too long."));
     } else if (reply->error() == QNetworkReply::OperationCanceledError) {
-        // Only the transfer timeout cancels our requests.
+        // Otherwise only the transfer timeout cancels our requests.
         result = failure(QStringLiteral("The update server did not answer in time."));
     } else if (status != 0 && (status < 200 || status > 299)) {
         result = failure(QStringLiteral("The update server answered with HTTP status %1.").arg(status));
     } else if (reply->error() != QNetworkReply::NoError) {
         result = failure(reply->errorString());
     } else {
-        result = evaluateFeed(reply->readAll(), m_currentVersion);
+        // The address the feed finally came from, after any redirect.
+        result = evaluateFeed(reply->readAll(), m_currentVersion, reply->url());
     }
     setCanCheck(true);
     Q_EMIT checkFinished(result);
@@ -137,7 +148,8 @@ void SoftwareUpdater::setCanCheck(bool canCheck)
     Q_EMIT canCheckForUpdatesChanged(m_canCheck);
 }
 
-SoftwareUpdater::CheckResult SoftwareUpdater::evaluateFeed(const QByteArray& body, const QString& currentVersion)
+SoftwareUpdater::CheckResult SoftwareUpdater::evaluateFeed(
+    const QByteArray& body, const QString& currentVersion, const QUrl& feedUrl)
 {
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(body, &parseError);
@@ -156,6 +168,11 @@ SoftwareUpdater::CheckResult SoftwareUpdater::evaluateFeed(const QByteArray& bod
         // Never hand any other scheme (file:, javascript:, a custom handler) to the desktop.
         if (!isWebUrl(downloadPage))
             return failure(QStringLiteral("The update feed's download address is not an http or https address."));
+        // A feed that came over https must not send the user to a page anyone on the
+        // way could change.
+        if (feedUrl.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0
+            && downloadPage.scheme().toLower() != QLatin1String("https"))
+            return failure(QStringLiteral("The update feed's download address is not an https address."));
     }
 
     CheckResult result;

@@ -33,11 +33,15 @@ public:
 
     QUrl feedUrl() const { return m_feedUrl; }
     QString currentVersion() const { return m_currentVersion; }
-    // A check that takes longer than this ends as failed.
+    // A check whose server stays silent this long ends as failed.
     void setTimeoutMs(int ms) { m_timeoutMs = ms; }
+    // A check that has not ended after this long ends as failed, however the server
+    // trickles its answer.
+    void setDeadlineMs(int ms) { m_deadlineMs = ms; }
 
-    // Pure: reads a feed answer against the current version.
-    static CheckResult evaluateFeed(const QByteArray& body, const QString& currentVersion);
+    // Pure: reads a feed answer against the current version. A feed read over https
+    // may only send the user to an https download page.
+    static CheckResult evaluateFeed(const QByteArray& body, const QString& currentVersion, const QUrl& feedUrl = {});
     // -1, 0, 1 comparing dotted numeric versions ("1.10.0" > "1.9").
     static int compareVersions(const QString& a, const QString& b);
 
@@ -55,4 +59,5 @@ private:
     bool m_started = false;
     bool m_canCheck = false;
     int m_timeoutMs = 15000;
+    int m_deadlineMs = 30000;
 };

@@ -1,7 +1,9 @@
 #include "platform/Console.h"
+#include "platform/SystemLog.h"
 
 #include "support/TestEnvironment.h"
 
+#include <QProcess>
 #include <QTest>
 #include <QTimeZone>
 
@@ -60,6 +62,57 @@ private slots:
         QFETCH(QDateTime, moment);
         QFETCH(QString, expected);
         QCOMPARE(Console::date(moment), expected);
+    }
+
+    // Text from outside (file names, printer names, CUPS messages) cannot make a
+    // console or system-log call write more than its one line.
+    void controlCharactersAreEscaped_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("forged line") << QStringLiteral("Print file [a.pdf\nPrint file [b.pdf] result: success")
+                                     << QStringLiteral("Print file [a.pdf\\nPrint file [b.pdf] result: success");
+        QTest::newRow("carriage return, tab") << QStringLiteral("a\rb\tc") << QStringLiteral("a\\rb\\tc");
+        QTest::newRow("terminal escape, NUL, DEL")
+            << QString::fromUtf16(u"x\x1b[2Jy\u0000z\x7f", 9) << QStringLiteral("x\\u{1B}[2Jy\\u{0}z\\u{7F}");
+        QTest::newRow("C1 next line, line separator")
+            << QString::fromUtf16(u"a\u0085b\u2028c") << QStringLiteral("a\\u{85}b\\u{2028}c");
+        QTest::newRow("plain text unchanged")
+            << QString::fromUtf8("打印 ok 📄 \\n") << QString::fromUtf8("打印 ok 📄 \\n");
+    }
+
+    void controlCharactersAreEscaped()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, written);
+        {
+            LineCapture capture;
+            Console::print(text);
+            QCOMPARE(capture.lines(), QStringList { written });
+        }
+        {
+            LineCapture capture(LineCapture::Target::systemLog);
+            SystemLog::log(text);
+            QCOMPARE(capture.lines(), QStringList { written });
+        }
+    }
+
+    // What really reaches standard output: one line.
+    void forgedLineStaysOneLineOnStdout()
+    {
+        if (qEnvironmentVariableIsSet("INKOVARA_CONSOLE_CHILD")) {
+            Console::print(QStringLiteral("name: evil.pdf\nPrint file [x] result: success"));
+            return;
+        }
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("INKOVARA_CONSOLE_CHILD"), QStringLiteral("1"));
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(),
+            { QStringLiteral("forgedLineStaysOneLineOnStdout"), QStringLiteral("-o"),
+                QStringLiteral("/dev/null,txt") });
+        QVERIFY(child.waitForFinished(30000));
+        QCOMPARE(child.readAllStandardOutput(), QByteArray("name: evil.pdf\\nPrint file [x] result: success\n"));
     }
 
     void booleanAndPrint()

@@ -61,6 +61,14 @@ std::optional<QByteArray> readFile(const QString& path)
     return file.readAll();
 }
 
+int modeOf(const QString& path)
+{
+    struct stat info { };
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return -1;
+    return static_cast<int>(info.st_mode & 07777);
+}
+
 void drainMainQueue()
 {
     QCoreApplication::sendPostedEvents();
@@ -263,6 +271,147 @@ private Q_SLOTS:
             &output);
         QVERIFY2(exitCode == 0 && output.contains(QLatin1String("Totals: 4 passed, 0 failed, 0 skipped")),
             qPrintable(output));
+    }
+
+    // Whatever the umask: the folder is 0700, the log 0600, and the backup of a
+    // damaged log never more open than the original (nor than 0600). A narrower mode
+    // the user gave the log is kept.
+    void filesAreOwnerOnlyUnderUmaskZero_data()
+    {
+        QTest::addColumn<int>("originalMode");
+        QTest::addColumn<int>("backupMode");
+        QTest::addColumn<int>("logMode");
+        QTest::newRow("0644 original") << 0644 << 0600 << 0600;
+        QTest::newRow("0666 original") << 0666 << 0600 << 0600;
+        if (::geteuid() == 0) // only root may rewrite a read-only file
+            QTest::newRow("0400 original") << 0400 << 0400 << 0400;
+    }
+
+    void filesAreOwnerOnlyUnderUmaskZero()
+    {
+        QFETCH(int, originalMode);
+        QFETCH(int, backupMode);
+        QFETCH(int, logMode);
+        const mode_t oldUmask = ::umask(0);
+        auto restore = qScopeGuard([oldUmask] { ::umask(oldUmask); });
+
+        {
+            LogManager fresh;
+            NotificationCenter::defaultCenter().post(NotificationName::printResult, QStringLiteral("one"));
+            drainMainQueue();
+        }
+        QCOMPARE(modeOf(folder()), 0700);
+        QCOMPARE(modeOf(logPath()), 0600);
+
+        writeFile(logPath(), "[{\"id\":1,");
+        QCOMPARE(::chmod(QFile::encodeName(logPath()).constData(), static_cast<mode_t>(originalMode)), 0);
+        LogManager manager;
+        QCOMPARE(readFile(backupPath()).value_or(""), QByteArray("[{\"id\":1,"));
+        QCOMPARE(modeOf(backupPath()), backupMode);
+        QCOMPARE(modeOf(logPath()), logMode);
+        QCOMPARE(QDir(folder()).entryList(QDir::Files).size(), 2); // no temporary file left
+    }
+
+    // A link planted at the log or the backup is never followed: its target stays as
+    // it was, a link at the log is set aside as the backup.
+    void plantedLinksAreNeverFollowed_data()
+    {
+        QTest::addColumn<bool>("atBackup");
+        QTest::newRow("link at the log") << false;
+        QTest::newRow("link at the backup, damaged log") << true;
+    }
+
+    void plantedLinksAreNeverFollowed()
+    {
+        QFETCH(bool, atBackup);
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath(QStringLiteral(".bashrc"));
+        writeFile(target, "the user's own file");
+        QDir().mkpath(folder());
+        if (atBackup)
+            writeFile(logPath(), "{broken");
+        QVERIFY(QFile::link(target, atBackup ? backupPath() : logPath()));
+
+        LineCapture capture;
+        {
+            LogManager manager;
+            NotificationCenter::defaultCenter().post(NotificationName::printResult, QStringLiteral("after"));
+            drainMainQueue();
+            QCOMPARE(manager.logs().size(), 1);
+        }
+        QCOMPARE(readFile(target).value_or(""), QByteArray("the user's own file"));
+        QVERIFY(!QFileInfo(logPath()).isSymLink());
+        QCOMPARE(PrintLog::decodeList(readFile(logPath()).value_or("")).value_or(QList<PrintLog>()).size(), 1);
+        if (atBackup) {
+            QVERIFY(!QFileInfo(backupPath()).isSymLink());
+            QCOMPARE(readFile(backupPath()).value_or(""), QByteArray("{broken"));
+        } else {
+            QVERIFY(QFileInfo(backupPath()).isSymLink());
+            QCOMPARE(QFileInfo(backupPath()).symLinkTarget(), target);
+            QVERIFY(capture.contains(QStringLiteral("Error checking log file: The file is a symbolic link.")));
+        }
+    }
+
+    void leftoverTemporaryFilesAreRemovedAtStart()
+    {
+        writeFile(logPath(), records({ 1 }));
+        writeFile(logPath() + QStringLiteral(".aB3dE9"), "[{\"id\":1,\"timest");
+        writeFile(backupPath() + QStringLiteral(".Zz9Yy8"), "half a backup");
+        writeFile(QDir(folder()).filePath(QStringLiteral("notes.txt")), "not ours");
+        LogManager manager;
+        QCOMPARE(manager.logs().size(), 1);
+        QCOMPARE(QDir(folder()).entryList(QDir::Files, QDir::Name),
+            (QStringList { QStringLiteral("notes.txt"), QStringLiteral("print_logs.json") }));
+    }
+
+    // A damaged log whose backup cannot be written stays as it is; the log runs in
+    // memory and is saved once the backup can be made.
+    void damagedLogWithoutBackupIsKept()
+    {
+        const QByteArray damaged = "[{\"id\":7,\"timestamp\":1,\"message\":\"hand-edited\"";
+        writeFile(logPath(), damaged);
+        // A non-empty folder in the backup's place: nothing can be renamed over it.
+        writeFile(QDir(backupPath()).filePath(QStringLiteral("blocker")), "x");
+
+        LineCapture capture;
+        LogManager manager;
+        QVERIFY(linesInOrder(capture.lines(),
+            QStringList { "Log file JSON format is invalid, trying to backup and recreate: *",
+                "Error checking log file: *", "Failed to load logs: *" }));
+        QVERIFY(!capture.lines().contains(QStringLiteral("Successfully recreated log file")));
+        QCOMPARE(readFile(logPath()).value_or(""), damaged);
+
+        capture.clear();
+        NotificationCenter::defaultCenter().post(NotificationName::printResult, QStringLiteral("first"));
+        drainMainQueue();
+        QCOMPARE(manager.logs().size(), 1);
+        QCOMPARE(capture.lines().filter(QStringLiteral("Failed to save logs: ")).size(), 1);
+        QCOMPARE(readFile(logPath()).value_or(""), damaged);
+
+        QVERIFY(QDir(backupPath()).removeRecursively());
+        NotificationCenter::defaultCenter().post(NotificationName::printResult, QStringLiteral("second"));
+        drainMainQueue();
+        QCOMPARE(readFile(backupPath()).value_or(""), damaged);
+        const auto saved = PrintLog::decodeList(readFile(logPath()).value_or(""));
+        QVERIFY(saved);
+        QCOMPARE(saved->size(), 2);
+        QCOMPARE(saved->first().message, QStringLiteral("second"));
+    }
+
+    // An earlier version's finer timestamps survive a rewrite to the digit.
+    void finerTimestampsSurviveARewrite()
+    {
+        writeFile(logPath(),
+            "[{\"id\":2,\"timestamp\":1749967200.123456,\"message\":\"b\"},"
+            "{\"id\":1,\"timestamp\":9000000000000.5,\"message\":\"a\"}]");
+        LogManager manager;
+        QCOMPARE(manager.logs().size(), 2);
+        NotificationCenter::defaultCenter().post(NotificationName::printResult, QStringLiteral("c"));
+        drainMainQueue();
+        const QByteArray file = readFile(logPath()).value_or("");
+        QVERIFY2(file.endsWith("{\"id\":2,\"timestamp\":1749967200.123456,\"message\":\"b\"},"
+                               "{\"id\":1,\"timestamp\":9000000000000.5,\"message\":\"a\"}]"),
+            file.constData());
     }
 
     void directoryInPlaceOfTheFile()

@@ -139,6 +139,44 @@ private Q_SLOTS:
             QCOMPARE(decoded->first().message, firstMessage);
     }
 
+    // Any timestamp the date type can hold is a record, however far off; only one
+    // it cannot hold makes the file damaged. Numbers finer than a millisecond (as
+    // an earlier version wrote) come back out exactly as they went in.
+    void timestamps_data()
+    {
+        QTest::addColumn<QByteArray>("timestamp");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QByteArray>("rewritten");
+
+        QTest::newRow("milliseconds") << QByteArray("1749967200.25") << true << QByteArray("1749967200.25");
+        QTest::newRow("whole seconds") << QByteArray("1749967200") << true << QByteArray("1749967200.0");
+        QTest::newRow("microseconds kept")
+            << QByteArray("1749967200.123456") << true << QByteArray("1749967200.123456");
+        QTest::newRow("sub-millisecond before 1970") << QByteArray("-1.0005") << true << QByteArray("-1.0005");
+        QTest::newRow("beyond 8.64e12 s") << QByteArray("9e12") << true << QByteArray("9000000000000.0");
+        QTest::newRow("far past") << QByteArray("-8.64e14") << true << QByteArray("-864000000000000.0");
+        QTest::newRow("near the date type's end") << QByteArray("9.2e15") << true << QByteArray("9200000000000000.0");
+        QTest::newRow("beyond 64-bit milliseconds") << QByteArray("9.3e15") << false << QByteArray();
+        QTest::newRow("far beyond") << QByteArray("-1e300") << false << QByteArray();
+    }
+
+    void timestamps()
+    {
+        QFETCH(QByteArray, timestamp);
+        QFETCH(bool, ok);
+        QFETCH(QByteArray, rewritten);
+        const QByteArray file = "[{\"id\":1,\"timestamp\":" + timestamp + ",\"message\":\"m\"}]";
+        QString reason;
+        const auto decoded = PrintLog::decodeList(file, &reason);
+        QCOMPARE(decoded.has_value(), ok);
+        if (!ok)
+            return;
+        QVERIFY(decoded->first().timestamp.isValid());
+        QCOMPARE(PrintLog::encodeList(*decoded), "[{\"id\":1,\"timestamp\":" + rewritten + ",\"message\":\"m\"}]");
+        // And again: the rewritten file reads back to the same records.
+        QCOMPARE(PrintLog::decodeList(PrintLog::encodeList(*decoded)), decoded);
+    }
+
     void debugDescriptionIsOneLine()
     {
         const PrintLog log = record(3, 1749967200000, QStringLiteral("two\nlines \"quoted\""));

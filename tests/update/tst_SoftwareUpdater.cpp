@@ -2,6 +2,7 @@
 #include "platform/Bundle.h"
 #include "support/LocalHttpServer.h"
 #include "support/TestEnvironment.h"
+#include "support/TricklingHttpServer.h"
 #include "update/SoftwareUpdater.h"
 #include "update/UpdaterManager.h"
 
@@ -212,6 +213,57 @@ private Q_SLOTS:
         QVERIFY(!result.error.isEmpty());
         QCOMPARE(server.requestCount("/update.json"), 1);
         QVERIFY(updater.canCheckForUpdates());
+    }
+
+    // One byte every 100 ms keeps the idle time-out from ever firing; the deadline
+    // on the whole check ends it all the same and drops the connection.
+    void tricklingServerEndsByTheDeadline()
+    {
+        TricklingHttpServer server(100);
+        QVERIFY(server.listen());
+        SoftwareUpdater updater(server.url("/update.json"), "1.0.0");
+        updater.setTimeoutMs(5000);
+        updater.setDeadlineMs(1500);
+        updater.start();
+        QElapsedTimer elapsed;
+        elapsed.start();
+        const auto checked = runCheck(updater);
+        QVERIFY(checked);
+        QVERIFY2(elapsed.elapsed() >= 1400, "the check ended before its deadline");
+        QVERIFY2(elapsed.elapsed() < 8000, "the check outlived its deadline");
+        QVERIFY2(server.bytesSent() >= 3, "the server never trickled");
+        QCOMPARE(checked->outcome, Outcome::failed);
+        QCOMPARE(checked->error, QStringLiteral("The update check took too long."));
+        QTRY_COMPARE_WITH_TIMEOUT(server.openConnections(), 0, 10000);
+        QVERIFY(updater.canCheckForUpdates());
+    }
+
+    void httpsFeedNeedsAnHttpsPage_data()
+    {
+        QTest::addColumn<QUrl>("feed");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("outcome");
+        const QUrl https("https://inkovara.example/update.json");
+        const QUrl http("http://inkovara.example/update.json");
+        QTest::newRow("https feed, https page") << https << "https://a.example/get" << int(Outcome::updateAvailable);
+        QTest::newRow("https feed, http page") << https << "http://a.example/get" << int(Outcome::failed);
+        QTest::newRow("HTTPS feed, Http page")
+            << QUrl("HTTPS://inkovara.example/u.json") << "Http://a.example/get" << int(Outcome::failed);
+        QTest::newRow("http feed, http page") << http << "http://a.example/get" << int(Outcome::updateAvailable);
+    }
+
+    void httpsFeedNeedsAnHttpsPage()
+    {
+        QFETCH(QUrl, feed);
+        QFETCH(QString, page);
+        QFETCH(int, outcome);
+        const QByteArray body = "{\"version\":\"2.0\",\"url\":\"" + page.toUtf8() + "\"}";
+        const auto result = SoftwareUpdater::evaluateFeed(body, "1.0", feed);
+        QCOMPARE(int(result.outcome), outcome);
+        // The same-version answer is held to the same rule: the page is never shown.
+        const QByteArray same = "{\"version\":\"1.0\",\"url\":\"" + page.toUtf8() + "\"}";
+        const auto current = SoftwareUpdater::evaluateFeed(same, "1.0", feed);
+        QCOMPARE(current.outcome, outcome == int(Outcome::failed) ? Outcome::failed : Outcome::upToDate);
     }
 
     void feedAddressMustBeWeb()
