@@ -109,6 +109,19 @@ public:
         return finished && m_process->exitStatus() == QProcess::NormalExit && m_process->exitCode() == 0;
     }
 
+    // Waits for the app to end by itself; its exit code, or -1 when it did not end
+    // in time or crashed.
+    int waitForExit(int timeoutMs = 15000)
+    {
+        if (!m_process)
+            return -1;
+        const bool finished = m_process->state() == QProcess::NotRunning || m_process->waitForFinished(timeoutMs);
+        readOutput();
+        if (!finished || m_process->exitStatus() != QProcess::NormalExit)
+            return -1;
+        return m_process->exitCode();
+    }
+
     void stop()
     {
         if (!isRunning())
