@@ -120,10 +120,9 @@ bool LogManager::retryBackup(QString* error)
     const auto data = PrivateFile::read(m_logFilePath, &readError, &mode);
     if (!data) {
         if (readError.symlink) {
-            // Someone put a link there meanwhile: set it aside, the damaged file is gone anyway.
-            PrivateFile::setAside(m_logFilePath, backupFilePath(), error);
-            m_keepingDamagedFile = false;
-            return true;
+            // A link in place of the log is set aside, never followed.
+            m_keepingDamagedFile = !PrivateFile::setAside(m_logFilePath, backupFilePath(), error);
+            return !m_keepingDamagedFile;
         }
         if (!QFileInfo::exists(m_logFilePath)) {
             m_keepingDamagedFile = false; // removed by the user: nothing left to keep

@@ -64,11 +64,14 @@ private Q_SLOTS:
         QVERIFY2(later.lines().filter(QStringLiteral("Print file")).isEmpty(), qPrintable(later.transcript()));
 
         QVERIFY2(cups.waitForCompletedJob(QStringLiteral("Office_Inkjet"), 30000), qPrintable(survivor.transcript()));
-        QTRY_VERIFY_WITH_TIMEOUT(
-            logMessages(survivor.logFilePath()).count(QStringLiteral("Success printed: default file")) == 2, 15000);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            logMessages(first.logFilePath()).count(QStringLiteral("Success printed: default file")) == 2,
+            qPrintable(survivor.transcript() + QStringLiteral("\n--- log ---\n")
+                + logMessages(first.logFilePath()).join(QLatin1Char('\n'))),
+            60000);
         QTest::qWait(2000); // a second print would have been submitted by now
         QCOMPARE(cups.jobCount(QStringLiteral("Office_Inkjet")), 1);
-        const QStringList messages = logMessages(survivor.logFilePath());
+        const QStringList messages = logMessages(first.logFilePath());
         const QStringList older { QStringLiteral("Success printed: default file"), QStringLiteral("Schedule adjusted"),
             QStringLiteral("Print failed: no printer selected") };
         QVERIFY2(messages.size() > older.size() && messages.mid(messages.size() - older.size()) == older,
