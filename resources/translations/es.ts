@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>Default Page</source>
-        <translation>Página por omisión</translation>
+        <translation>Página predeterminada</translation>
     </message>
     <message>
         <source>Select</source>
