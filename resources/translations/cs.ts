@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>About</source>
-        <translation>O aplikaci</translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Exit</source>

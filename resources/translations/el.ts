@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>About</source>
-        <translation>Σχετικά</translation>
+        <translation>Περί</translation>
     </message>
     <message>
         <source>Exit</source>

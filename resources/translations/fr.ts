@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>About</source>
-        <translation>À propos</translation>
+        <translation>Infos</translation>
     </message>
     <message>
         <source>Exit</source>

@@ -177,7 +177,7 @@
     </message>
     <message>
         <source>Exit</source>
-        <translation>Unitsiguk</translation>
+        <translation>Anigit</translation>
     </message>
     <message>
         <source>Next Auto Print (ETA):</source>
