@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>Schedule Type</source>
-        <translation>Ajakava tüüp</translation>
+        <translation>Sagedus</translation>
     </message>
     <message>
         <source>Time</source>

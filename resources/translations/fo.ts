@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>Schedule Type</source>
-        <translation>Slag av tíðarætlan</translation>
+        <translation>Títtleiki</translation>
     </message>
     <message>
         <source>Time</source>

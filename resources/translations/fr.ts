@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>Schedule Type</source>
-        <translation>Fréquence</translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Time</source>

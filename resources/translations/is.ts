@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>Schedule Type</source>
-        <translation>Tegund áætlunar</translation>
+        <translation>Tíðni</translation>
     </message>
     <message>
         <source>Time</source>

@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Smart</source>
-        <translation>Intelligente</translation>
+        <translation>Smart</translation>
     </message>
     <message>
         <source>Print every day at %@</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Smart print by humidity</source>
-        <translation>Stampa intelligente in base all’umidità</translation>
+        <translation>Stampa smart in base all’umidità</translation>
     </message>
     <message>
         <source>Sunday</source>
@@ -268,7 +268,7 @@ Attiva «Stampa auto», poi fai clic su «Programma» per scegliere quando Inkov
 • Giornaliera: ogni giorno all’ora scelta.
 • Settimanale: una volta alla settimana, nel giorno scelto all’ora scelta.
 • Mensile: una volta al mese, nel giorno scelto all’ora scelta.
-• Intelligente: Inkovara controlla ogni giorno all’ora scelta, ma stampa solo quando dall’ultima stampa riuscita si è accumulata abbastanza aria secca. Lo valuta in base all’umidità relativa del luogo in cui ti trovi: una giornata secca conta più di una umida, quindi con il tempo secco stampa più spesso e con il tempo umido meno spesso. La scheda sotto l’interruttore mostra quando è prevista la prossima stampa.
+• Smart: Inkovara controlla ogni giorno all’ora scelta, ma stampa solo quando dall’ultima stampa riuscita si è accumulata abbastanza aria secca. Lo valuta in base all’umidità relativa del luogo in cui ti trovi: una giornata secca conta più di una umida, quindi con il tempo secco stampa più spesso e con il tempo umido meno spesso. La scheda sotto l’interruttore mostra quando è prevista la prossima stampa.
 
 Stampante e pagina
 Scegli la stampante in «Stampante». Inkovara stampa una propria pagina di prova; fai clic su «Scegli» per usare invece un tuo file PDF e su «Rimuovi» per tornare alla pagina di prova. «Stampa ora» stampa subito la pagina.

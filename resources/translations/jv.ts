@@ -5,15 +5,15 @@
     <name>Inkovara</name>
     <message>
         <source>Daily</source>
-        <translation>Saben dina</translation>
+        <translation>Dinan</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation>Saben minggu</translation>
+        <translation>Mingguan</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation>Saben wulan</translation>
+        <translation>Wulanan</translation>
     </message>
     <message>
         <source>Smart</source>
@@ -265,9 +265,9 @@
 
 Jadwal
 Urubna “Cetak Otomatis”, banjur pencet “Jadwal” kanggo milih kapan Inkovara nyetak:
-• Saben dina: saben dina ing wektu sing dipilih.
-• Saben minggu: sepisan saben minggu, ing dina lan wektu sing dipilih.
-• Saben wulan: sepisan saben wulan, ing tanggal lan wektu sing dipilih.
+• Dinan: saben dina ing wektu sing dipilih.
+• Mingguan: sepisan saben minggu, ing dina lan wektu sing dipilih.
+• Wulanan: sepisan saben wulan, ing tanggal lan wektu sing dipilih.
 • Pinter: Inkovara mriksa saben dina ing wektu sing dipilih, nanging mung nyetak yen hawa garing sing nglumpuk wiwit nyetak pungkasan sing kasil wis cukup. Iki ditaksir saka kelembapan relatif ing panggonan sampeyan: dina sing garing diétung luwih akèh tinimbang dina sing lembab, mula yen hawané garing Inkovara luwih kerep nyetak lan yen hawané lembab luwih arang. Kertu ing sangisoré saklar nuduhaké kapan cetak sabanjuré dikira-kira.
 
 Printer lan kaca

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Weekly</source>
-        <translation>Sapaatip akunneranut</translation>
+        <translation>Sap. ak.</translation>
     </message>
     <message>
         <source>Monthly</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Smart</source>
-        <translation>Silatusaartoq</translation>
+        <translation>Smart</translation>
     </message>
     <message>
         <source>Print every day at %@</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Smart print by humidity</source>
-        <translation>Naqiterineq silatusaartoq isugutassuseq naapertorlugu</translation>
+        <translation>Smart-naqiterineq isugutassuseq naapertorlugu</translation>
     </message>
     <message>
         <source>Sunday</source>
@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>Schedule Type</source>
-        <translation>Pilersaarutip suussusia</translation>
+        <translation>Akulikissusia</translation>
     </message>
     <message>
         <source>Time</source>
@@ -266,9 +266,9 @@
 Pilersaarut
 »Nammineq naqiterineq« ikiguk, taava »Pilersaarut« tooruk Inkovara-p qaqugu naqiterisarnissaa toqqassallugu:
 • Ullormut: ullut tamaasa piffissami toqqakkanni.
-• Sapaatip akunneranut: sapaatip akunneranut ataasiarluni, ullormi toqqakkanni piffissamilu toqqakkanni.
+• Sap. ak. (sapaatip akunneranut): sapaatip akunneranut ataasiarluni, ullormi toqqakkanni piffissamilu toqqakkanni.
 • Qaammammut: qaammammut ataasiarluni, ullormi toqqakkanni piffissamilu toqqakkanni.
-• Silatusaartoq: Inkovara ullut tamaasa piffissami toqqakkanni misissuisarpoq, naqiterisarporli taamaallaat naqiterinerup kingulliup iluatsittup kingorna silaannaq panertoq naammattumik katersimappat. Tamanna naliliiffigisarpaa najugaqarfinni silaannaap isugutassusia naapertorlugu: ulloq panertoq ullormit isugutattumit annerusumik naatsorsorneqartarpoq, taamaattumik sila panertillugu akulikinnerusumik naqiterisarpoq, isugutattillugulu akuttunerusumik. Kortip ikitsissutip ataaniittup takutippaa naqiterineq tulliuttoq qaqugu naatsorsuutigineqarnersoq.
+• Smart: Inkovara ullut tamaasa piffissami toqqakkanni misissuisarpoq, naqiterisarporli taamaallaat naqiterinerup kingulliup iluatsittup kingorna silaannaq panertoq naammattumik katersimappat. Tamanna naliliiffigisarpaa najugaqarfinni silaannaap isugutassusia naapertorlugu: ulloq panertoq ullormit isugutattumit annerusumik naatsorsorneqartarpoq, taamaattumik sila panertillugu akulikinnerusumik naqiterisarpoq, isugutattillugulu akuttunerusumik. Kortip ikitsissutip ataaniittup takutippaa naqiterineq tulliuttoq qaqugu naatsorsuutigineqarnersoq.
 
 Naqiterut quppernerlu
 Naqiterutit »Naqiterut«-mi toqqaruk. Inkovara quppernermik misiliummik namminermit naqiterisarpoq; »Toqqaruk« tooruk PDF-filimik nammineq pigisannik atuerusukkuit, »Peeruk« tooruk quppernermut misiliummut uterusukkuit. »Naqiterit« quppernermik erngerluni naqiterivoq.
