@@ -205,7 +205,7 @@
     </message>
     <message>
         <source>Time</source>
-        <translation>Godzina</translation>
+        <translation>Czas</translation>
     </message>
     <message>
         <source>Hour</source>
