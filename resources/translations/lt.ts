@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>Select Printer</source>
-        <translation>Spausdintuvas</translation>
+        <translation>Pasirinkti spausdintuvą</translation>
     </message>
     <message>
         <source>Print File</source>
@@ -261,7 +261,7 @@
     </message>
     <message>
         <source>Help Content</source>
-        <translation>Inkovara saugo, kad rašalinio spausdintuvo spausdinimo galvutė neišdžiūtų: kartkartėmis išspausdina nedidelį bandomąjį puslapį.
+        <translation>Inkovara neleidžia išdžiūti rašalinio spausdintuvo spausdinimo galvutei: kartkartėmis išspausdina nedidelį bandomąjį puslapį.
 
 Tvarkaraštis
 Įjunkite „Automatinis spausdinimas“, tada paspauskite „Tvarkaraštis“ ir pasirinkite, kada Inkovara spausdins:
@@ -271,7 +271,7 @@ Tvarkaraštis
 • Išmanusis: Inkovara kasdien pasirinktu laiku patikrina, bet spausdina tik tada, kai nuo paskutinio sėkmingo spausdinimo susikaupė pakankamai sauso oro. Tai vertinama pagal santykinę oro drėgmę jūsų vietovėje: sausa diena sveria daugiau nei drėgna, todėl sausu oru spausdinama dažniau, o drėgnu – rečiau. Kortelėje po jungikliu rodoma, kada laukiamas kitas spausdinimas.
 
 Spausdintuvas ir puslapis
-Spausdintuvą pasirinkite skiltyje „Spausdintuvas“. Inkovara spausdina savo bandomąjį puslapį; mygtuku „Pasirinkti“ vietoj jo galite naudoti savo PDF failą, o mygtuku „Išvalyti“ grįžti prie bandomojo puslapio. „Spausdinti dabar“ iškart išspausdina puslapį.
+Spausdintuvą pasirinkite skiltyje „Pasirinkti spausdintuvą“. Inkovara spausdina savo bandomąjį puslapį; mygtuku „Pasirinkti“ vietoj jo galite naudoti savo PDF failą, o mygtuku „Išvalyti“ grįžti prie bandomojo puslapio. „Spausdinti dabar“ iškart išspausdina puslapį.
 
 Žurnalas
 „Žurnale“ matyti, ką Inkovara atliko, naujausi įrašai pirmiausia: kiekvienas spausdinimas su rezultatu, kiekvienas tvarkaraščio pakeitimas ir kiekvienas nerastas PDF failas.
