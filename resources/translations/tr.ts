@@ -205,7 +205,7 @@
     </message>
     <message>
         <source>Time</source>
-        <translation>Saat</translation>
+        <translation>Zaman</translation>
     </message>
     <message>
         <source>Hour</source>
