@@ -313,7 +313,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>好</translation>
+        <translation>確定</translation>
     </message>
 </context>
 </TS>
