@@ -177,7 +177,7 @@
     </message>
     <message>
         <source>Exit</source>
-        <translation>Zoumaachen</translation>
+        <translation>Beendegen</translation>
     </message>
     <message>
         <source>Next Auto Print (ETA):</source>
