@@ -177,7 +177,7 @@
     </message>
     <message>
         <source>Exit</source>
-        <translation>ਬੰਦ ਕਰੋ</translation>
+        <translation>ਬਾਹਰ ਜਾਓ</translation>
     </message>
     <message>
         <source>Next Auto Print (ETA):</source>
