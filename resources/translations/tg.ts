@@ -173,11 +173,11 @@
     </message>
     <message>
         <source>About</source>
-        <translation>Дар бора</translation>
+        <translation>Кӯмак</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation>Баромад</translation>
+        <translation>Хуруҷ</translation>
     </message>
     <message>
         <source>Next Auto Print (ETA):</source>
