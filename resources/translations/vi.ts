@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>About</source>
-        <translation>Giới thiệu</translation>
+        <translation>Hỗ trợ</translation>
     </message>
     <message>
         <source>Exit</source>
