@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>printer_error_pdf_load_failed</source>
-        <translation>پرنٹ کے لیے PDF فائل لوڈ نہیں ہو سکی۔</translation>
+        <translation>پرنٹ کے لیے پی ڈی ایف فائل لوڈ نہیں ہو سکی۔</translation>
     </message>
     <message>
         <source>printer_error_no_printer_selected</source>
@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>Select PDF File</source>
-        <translation>PDF فائل منتخب کریں</translation>
+        <translation>پی ڈی ایف فائل منتخب کریں</translation>
     </message>
     <message>
         <source>Unable to create application directory: %@</source>
@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>Received PDF file not found notification</source>
-        <translation>PDF فائل نہ ملنے کی اطلاع موصول ہوئی</translation>
+        <translation>پی ڈی ایف فائل نہ ملنے کی اطلاع موصول ہوئی</translation>
     </message>
     <message>
         <source>Inkovara</source>
@@ -261,7 +261,7 @@
     </message>
     <message>
         <source>Help Content</source>
-        <translation>Inkovara وقتاً فوقتاً ایک چھوٹا ٹیسٹ صفحہ پرنٹ کر کے آپ کے انک جیٹ پرنٹر کے پرنٹ ہیڈ کو سوکھنے سے بچاتا ہے۔
+        <translation>آپ کے انک جیٹ پرنٹر کے پرنٹ ہیڈ کو سوکھنے سے بچانے کے لیے Inkovara وقتاً فوقتاً ایک چھوٹا ٹیسٹ صفحہ پرنٹ کرتا ہے۔
 
 شیڈول
 “خودکار پرنٹ” آن کریں، پھر “شیڈول” دبا کر منتخب کریں کہ Inkovara کب پرنٹ کرے:
@@ -271,10 +271,10 @@
 • اسمارٹ: Inkovara ہر روز منتخب وقت پر جانچ کرتا ہے، لیکن صرف اس وقت پرنٹ کرتا ہے جب پچھلے کامیاب پرنٹ کے بعد سے کافی خشک ہوا جمع ہو چکی ہو۔ یہ اندازہ آپ کے مقام کی نسبتی نمی سے لگایا جاتا ہے: خشک دن مرطوب دن سے زیادہ شمار ہوتا ہے، اس لیے خشک موسم میں زیادہ بار اور مرطوب موسم میں کم بار پرنٹ ہوتا ہے۔ سوئچ کے نیچے کا کارڈ بتاتا ہے کہ اگلا پرنٹ کب متوقع ہے۔
 
 پرنٹر اور صفحہ
-“پرنٹر منتخب کریں” میں اپنا پرنٹر چنیں۔ Inkovara اپنا ٹیسٹ صفحہ پرنٹ کرتا ہے؛ اس کی جگہ اپنی PDF فائل استعمال کرنے کے لیے “منتخب کریں” دبائیں، اور ٹیسٹ صفحے پر واپس جانے کے لیے “ہٹائیں”۔ “ابھی پرنٹ کریں” صفحہ فوراً پرنٹ کرتا ہے۔
+“پرنٹر منتخب کریں” میں اپنا پرنٹر چنیں۔ Inkovara اپنا ٹیسٹ صفحہ پرنٹ کرتا ہے؛ اس کی جگہ اپنی پی ڈی ایف فائل استعمال کرنے کے لیے “منتخب کریں” دبائیں، اور ٹیسٹ صفحے پر واپس جانے کے لیے “ہٹائیں”۔ “ابھی پرنٹ کریں” صفحہ فوراً پرنٹ کرتا ہے۔
 
 لاگ
-“لاگ” میں دکھایا جاتا ہے کہ Inkovara نے کیا کیا، تازہ ترین پہلے: ہر پرنٹ اپنے نتیجے کے ساتھ، شیڈول کی ہر تبدیلی اور ہر وہ PDF فائل جو نہیں ملی۔
+“لاگ” میں دکھایا جاتا ہے کہ Inkovara نے کیا کیا، تازہ ترین پہلے: ہر پرنٹ اپنے نتیجے کے ساتھ، شیڈول کی ہر تبدیلی اور ہر وہ پی ڈی ایف فائل جو نہیں ملی۔
 
 کمپیوٹر کو جگانا
 جب معاون پروگرام انسٹال ہو تو Inkovara طے شدہ پرنٹ سے کچھ دیر پہلے کمپیوٹر کو جگا دیتا ہے، تاکہ کمپیوٹر کے سلیپ میں ہونے پر بھی صفحہ پرنٹ ہو جائے۔</translation>
@@ -297,7 +297,7 @@
     </message>
     <message>
         <source>Inkovara %@ is the newest version.</source>
-        <translation>Inkovara %@ تازہ ترین ورژن ہے۔</translation>
+        <translation>آپ کے پاس Inkovara %@ ہے، جو تازہ ترین ورژن ہے۔</translation>
     </message>
     <message>
         <source>A new version is available: %@</source>
