@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>Schedule Type</source>
-        <translation>Heefegkeet</translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Time</source>

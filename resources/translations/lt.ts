@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>Schedule Type</source>
-        <translation>Tvarkaraščio tipas</translation>
+        <translation>Tipas</translation>
     </message>
     <message>
         <source>Time</source>

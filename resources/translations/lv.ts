@@ -5,15 +5,15 @@
     <name>Inkovara</name>
     <message>
         <source>Daily</source>
-        <translation>Katru dienu</translation>
+        <translation>Ik dienu</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation>Katru nedēļu</translation>
+        <translation>Ik nedēļu</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation>Katru mēnesi</translation>
+        <translation>Ik mēnesi</translation>
     </message>
     <message>
         <source>Smart</source>
@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>Schedule Type</source>
-        <translation>Grafika veids</translation>
+        <translation>Biežums</translation>
     </message>
     <message>
         <source>Time</source>
@@ -265,9 +265,9 @@
 
 Grafiks
 Ieslēdziet „Automātiskā druka”, tad nospiediet „Grafiks” un izvēlieties, kad Inkovara drukās:
-• Katru dienu: katru dienu izvēlētajā laikā.
-• Katru nedēļu: reizi nedēļā, izvēlētajā nedēļas dienā izvēlētajā laikā.
-• Katru mēnesi: reizi mēnesī, izvēlētajā datumā izvēlētajā laikā.
+• Ik dienu: katru dienu izvēlētajā laikā.
+• Ik nedēļu: reizi nedēļā, izvēlētajā nedēļas dienā izvēlētajā laikā.
+• Ik mēnesi: reizi mēnesī, izvēlētajā datumā izvēlētajā laikā.
 • Gudrais: Inkovara katru dienu izvēlētajā laikā pārbauda, bet drukā tikai tad, ja kopš pēdējās veiksmīgās drukas ir uzkrājies pietiekami daudz sausa gaisa. To tā novērtē pēc relatīvā gaisa mitruma jūsu atrašanās vietā: sausa diena sver vairāk nekā mitra, tāpēc sausā laikā drukā biežāk, bet mitrā — retāk. Kartīte zem slēdža rāda, kad gaidāma nākamā druka.
 
 Printeris un lapa

@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>Schedule Type</source>
-        <translation>Tip de program</translation>
+        <translation>Frecvență</translation>
     </message>
     <message>
         <source>Time</source>

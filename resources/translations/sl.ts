@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>Schedule Type</source>
-        <translation>Vrsta urnika</translation>
+        <translation>Način</translation>
     </message>
     <message>
         <source>Time</source>

@@ -9,11 +9,11 @@
     </message>
     <message>
         <source>Weekly</source>
-        <translation>Varje vecka</translation>
+        <translation>Veckovis</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation>Varje månad</translation>
+        <translation>Månadsvis</translation>
     </message>
     <message>
         <source>Smart</source>
@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>Schedule Type</source>
-        <translation>Schematyp</translation>
+        <translation>Intervall</translation>
     </message>
     <message>
         <source>Time</source>
@@ -266,8 +266,8 @@
 Schema
 Slå på ”Automatisk utskrift” och tryck sedan på ”Schema” för att välja när Inkovara skriver ut:
 • Dagligen: varje dag vid den valda tiden.
-• Varje vecka: en gång i veckan, på den valda veckodagen vid den valda tiden.
-• Varje månad: en gång i månaden, på den valda dagen vid den valda tiden.
+• Veckovis: en gång i veckan, på den valda veckodagen vid den valda tiden.
+• Månadsvis: en gång i månaden, på den valda dagen vid den valda tiden.
 • Smart: Inkovara kontrollerar varje dag vid den valda tiden men skriver bara ut när tillräckligt med torr luft har samlats sedan den senaste lyckade utskriften. Det bedöms utifrån den relativa luftfuktigheten där du befinner dig: en torr dag väger tyngre än en fuktig, så i torrt väder skrivs det ut oftare och i fuktigt väder mer sällan. Kortet under reglaget visar när nästa utskrift väntas.
 
 Skrivare och sida

@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>Schedule Type</source>
-        <translation>Тип розкладу</translation>
+        <translation>Режим</translation>
     </message>
     <message>
         <source>Time</source>

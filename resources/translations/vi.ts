@@ -5,15 +5,15 @@
     <name>Inkovara</name>
     <message>
         <source>Daily</source>
-        <translation>Hằng ngày</translation>
+        <translation>Mỗi ngày</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation>Hằng tuần</translation>
+        <translation>Mỗi tuần</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation>Hằng tháng</translation>
+        <translation>Mỗi tháng</translation>
     </message>
     <message>
         <source>Smart</source>
@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>Schedule Type</source>
-        <translation>Loại lịch</translation>
+        <translation>Kiểu</translation>
     </message>
     <message>
         <source>Time</source>
@@ -265,9 +265,9 @@
 
 Lịch in
 Bật “Tự động in”, sau đó nhấn “Lịch in” để chọn thời điểm Inkovara in:
-• Hằng ngày: mỗi ngày vào giờ đã chọn.
-• Hằng tuần: mỗi tuần một lần, vào thứ đã chọn và giờ đã chọn.
-• Hằng tháng: mỗi tháng một lần, vào ngày đã chọn và giờ đã chọn.
+• Mỗi ngày: mỗi ngày vào giờ đã chọn.
+• Mỗi tuần: mỗi tuần một lần, vào thứ đã chọn và giờ đã chọn.
+• Mỗi tháng: mỗi tháng một lần, vào ngày đã chọn và giờ đã chọn.
 • Thông minh: Inkovara kiểm tra mỗi ngày vào giờ đã chọn, nhưng chỉ in khi lượng không khí khô tích lũy từ lần in thành công gần nhất đã đủ. Ứng dụng đánh giá điều này dựa trên độ ẩm tương đối tại nơi bạn ở: một ngày khô được tính nhiều hơn một ngày ẩm, vì vậy khi thời tiết khô sẽ in thường xuyên hơn và khi ẩm thì ít hơn. Thẻ bên dưới công tắc cho biết khi nào dự kiến có lần in tiếp theo.
 
 Máy in và trang
