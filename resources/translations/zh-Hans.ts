@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>printer_error_pdf_load_failed</source>
-        <translation>无法载入要打印的 PDF 文件。</translation>
+        <translation>无法加载要打印的 PDF 文件。</translation>
     </message>
     <message>
         <source>printer_error_no_printer_selected</source>

@@ -305,7 +305,7 @@
     </message>
     <message>
         <source>Open Download Page</source>
-        <translation>打開下載頁面</translation>
+        <translation>開啟下載頁面</translation>
     </message>
     <message>
         <source>The update check failed: %@</source>
