@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Smart</source>
-        <translation>Smart</translation>
+        <translation>Inteligentny</translation>
     </message>
     <message>
         <source>Print every day at %@</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Print every %@ at %@</source>
-        <translation>Drukuj co tydzień (%@) o %@</translation>
+        <translation>Drukuj co tydzień, w dniu: %@, o %@</translation>
     </message>
     <message>
         <source>Print weekly at %@</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Smart print by humidity</source>
-        <translation>Druk Smart według wilgotności</translation>
+        <translation>Druk inteligentny według wilgotności</translation>
     </message>
     <message>
         <source>Sunday</source>
@@ -268,7 +268,7 @@ Włącz „Automatyczny druk”, a następnie kliknij „Harmonogram”, aby wyb
 • Codziennie: każdego dnia o wybranej godzinie.
 • Co tydzień: raz w tygodniu, w wybranym dniu tygodnia o wybranej godzinie.
 • Co miesiąc: raz w miesiącu, w wybranym dniu o wybranej godzinie.
-• Smart: Inkovara sprawdza codziennie o wybranej godzinie, ale drukuje tylko wtedy, gdy od ostatniego udanego wydruku nagromadziło się dość suchego powietrza. Ocenia to na podstawie wilgotności względnej w Twojej okolicy: suchy dzień liczy się bardziej niż wilgotny, więc przy suchej pogodzie drukuje częściej, a przy wilgotnej rzadziej. Karta pod przełącznikiem pokazuje, kiedy spodziewany jest następny wydruk.
+• Inteligentny: Inkovara sprawdza codziennie o wybranej godzinie, ale drukuje tylko wtedy, gdy od ostatniego udanego wydruku nagromadziło się dość suchego powietrza. Ocenia to na podstawie wilgotności względnej w Twojej okolicy: suchy dzień liczy się bardziej niż wilgotny, więc przy suchej pogodzie drukuje częściej, a przy wilgotnej rzadziej. Karta pod przełącznikiem pokazuje, kiedy spodziewany jest następny wydruk.
 
 Drukarka i strona
 Wybierz drukarkę w polu „Wybierz drukarkę”. Inkovara drukuje własną stronę testową; przycisk „Wybierz” pozwala zamiast niej użyć własnego pliku PDF, a „Wyczyść” przywraca stronę testową. „Drukuj teraz” drukuje stronę od razu.
