@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Print every %@ at %@</source>
-        <translation>Печать еженедельно (%@) в %@</translation>
+        <translation>Печать еженедельно: %@, в %@</translation>
     </message>
     <message>
         <source>Print weekly at %@</source>
