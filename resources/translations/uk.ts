@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Print every %@ at %@</source>
-        <translation>Друк щотижня (%@) о %@</translation>
+        <translation>Друк щотижня: %@, о %@</translation>
     </message>
     <message>
         <source>Print weekly at %@</source>
