@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Print every %@ at %@</source>
-        <translation>Spausdinti kas savaitę (%@) %@ val.</translation>
+        <translation>Spausdinti kas savaitę: %@, %@ val.</translation>
     </message>
     <message>
         <source>Print weekly at %@</source>
