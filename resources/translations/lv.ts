@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Smart</source>
-        <translation>Gudrais</translation>
+        <translation>Viedais</translation>
     </message>
     <message>
         <source>Print every day at %@</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Print every %@ at %@</source>
-        <translation>Drukāt katru nedēļu (%@) plkst. %@</translation>
+        <translation>Drukāt katru nedēļu: %@, plkst. %@</translation>
     </message>
     <message>
         <source>Print weekly at %@</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Smart print by humidity</source>
-        <translation>Gudrā drukāšana pēc mitruma</translation>
+        <translation>Viedā drukāšana pēc mitruma</translation>
     </message>
     <message>
         <source>Sunday</source>
@@ -268,7 +268,7 @@ Ieslēdziet „Automātiskā druka”, tad nospiediet „Grafiks” un izvēliet
 • Ik dienu: katru dienu izvēlētajā laikā.
 • Ik nedēļu: reizi nedēļā, izvēlētajā nedēļas dienā izvēlētajā laikā.
 • Ik mēnesi: reizi mēnesī, izvēlētajā datumā izvēlētajā laikā.
-• Gudrais: Inkovara katru dienu izvēlētajā laikā pārbauda, bet drukā tikai tad, ja kopš pēdējās veiksmīgās drukas ir uzkrājies pietiekami daudz sausa gaisa. To tā novērtē pēc relatīvā gaisa mitruma jūsu atrašanās vietā: sausa diena sver vairāk nekā mitra, tāpēc sausā laikā drukā biežāk, bet mitrā — retāk. Kartīte zem slēdža rāda, kad gaidāma nākamā druka.
+• Viedais: Inkovara katru dienu izvēlētajā laikā pārbauda, bet drukā tikai tad, ja kopš pēdējās veiksmīgās drukas ir uzkrājies pietiekami daudz sausa gaisa. To tā novērtē pēc relatīvā gaisa mitruma jūsu atrašanās vietā: sausa diena sver vairāk nekā mitra, tāpēc sausā laikā drukā biežāk, bet mitrā — retāk. Kartīte zem slēdža rāda, kad gaidāma nākamā druka.
 
 Printeris un lapa
 Izvēlieties printeri sadaļā „Printera izvēle”. Inkovara drukā savu testa lapu; ar „Izvēlēties” tās vietā var izmantot savu PDF failu, ar „Notīrīt” — atgriezties pie testa lapas. „Drukāt tūlīt” izdrukā lapu uzreiz.
