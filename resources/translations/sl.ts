@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Print every %@ at %@</source>
-        <translation>Tiskanje vsak teden (%@) ob %@</translation>
+        <translation>Tiskanje vsak teden: %@ ob %@</translation>
     </message>
     <message>
         <source>Print weekly at %@</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Print on day %d of each month at %@</source>
-        <translation>Tiskanje %d. dan vsakega meseca ob %@</translation>
+        <translation>Tiskanje na %d. dan vsakega meseca ob %@</translation>
     </message>
     <message>
         <source>Print monthly at %@</source>
