@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Print every %@ at %@</source>
-        <translation>Tlačiť každý týždeň (%@) o %@</translation>
+        <translation>Tlačiť každý týždeň: %@ o %@</translation>
     </message>
     <message>
         <source>Print weekly at %@</source>
