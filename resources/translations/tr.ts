@@ -21,23 +21,23 @@
     </message>
     <message>
         <source>Print every day at %@</source>
-        <translation>Her gün yazdır (saat %@)</translation>
+        <translation>Yazdırma zamanı: her gün, saat %@</translation>
     </message>
     <message>
         <source>Print every %@ at %@</source>
-        <translation>Her %@ yazdır (saat %@)</translation>
+        <translation>Yazdırma zamanı: her %@, saat %@</translation>
     </message>
     <message>
         <source>Print weekly at %@</source>
-        <translation>Haftalık yazdır (saat %@)</translation>
+        <translation>Yazdırma zamanı: haftada bir, saat %@</translation>
     </message>
     <message>
         <source>Print on day %d of each month at %@</source>
-        <translation>Her ayın %d. günü yazdır (saat %@)</translation>
+        <translation>Yazdırma zamanı: her ayın %d. günü, saat %@</translation>
     </message>
     <message>
         <source>Print monthly at %@</source>
-        <translation>Aylık yazdır (saat %@)</translation>
+        <translation>Yazdırma zamanı: ayda bir, saat %@</translation>
     </message>
     <message>
         <source>Smart print by humidity</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Log file is empty, reinitializing</source>
-        <translation>Kayıt dosyası boş, yeniden başlatılıyor</translation>
+        <translation>Kayıt dosyası boş, yeniden oluşturuluyor</translation>
     </message>
     <message>
         <source>Log file is valid</source>
@@ -261,7 +261,7 @@
     </message>
     <message>
         <source>Help Content</source>
-        <translation>Inkovara, ara sıra küçük bir test sayfası yazdırarak mürekkep püskürtmeli yazıcınızın yazıcı kafasının kurumasını önler.
+        <translation>Inkovara, ara sıra küçük bir test sayfası yazdırarak mürekkep püskürtmeli yazıcınızın baskı kafasının kurumasını önler.
 
 Zamanlama
 “Otomatik Yazdır”ı açın, ardından Inkovara’nın ne zaman yazdıracağını seçmek için “Zamanlama”ya basın:
