@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Smart</source>
-        <translation>Smart</translation>
+        <translation>Intelligent</translation>
     </message>
     <message>
         <source>Print every day at %@</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Smart print by humidity</source>
-        <translation>Smart drécken no Loftfiichtegkeet</translation>
+        <translation>Intelligent drécken no Loftfiichtegkeet</translation>
     </message>
     <message>
         <source>Sunday</source>
@@ -268,7 +268,7 @@ Schalt „Automatesch drécken“ an a wielt ënner „Zäitplang“, wéini Ink
 • Deeglech: all Dag zu der gewielter Auerzäit.
 • Wöchentlech: eemol an der Woch, um gewielten Dag zu der gewielter Auerzäit.
 • Méintlech: eemol am Mount, um gewielten Dag zu der gewielter Auerzäit.
-• Smart: Inkovara kuckt all Dag zu der gewielter Auerzäit, dréckt awer nëmmen, wann zënter dem leschten erfollegräichen Drock genuch dréchen Loft zesummekomm ass. Dat beurteelt en no der relativer Loftfiichtegkeet do, wou Dir sidd: En dréchenen Dag zielt méi wéi e fiichten, bei dréchenem Wieder gëtt also méi dacks gedréckt a bei fiichtem Wieder méi seelen. D’Kaart ënner dem Schalter weist, wéini den nächsten Drock erwaart gëtt.
+• Intelligent: Inkovara kuckt all Dag zu der gewielter Auerzäit, dréckt awer nëmmen, wann zënter dem leschten erfollegräichen Drock genuch dréchen Loft zesummekomm ass. Dat beurteelt en no der relativer Loftfiichtegkeet do, wou Dir sidd: En dréchenen Dag zielt méi wéi e fiichten, bei dréchenem Wieder gëtt also méi dacks gedréckt a bei fiichtem Wieder méi seelen. D’Kaart ënner dem Schalter weist, wéini den nächsten Drock erwaart gëtt.
 
 Drécker a Säit
 Wielt Ären Drécker ënner „Drécker auswielen“. Inkovara dréckt seng eege Testsäit; mat „Auswielen“ huelt Dir amplaz en eegene PDF-Fichier, mat „Ewechhuelen“ gitt Dir zréck op d’Testsäit. „Elo drécken“ dréckt d’Säit direkt.
@@ -285,11 +285,11 @@ Ass den Hëllefsprogramm installéiert, erwächt Inkovara de Computer kuerz viru
     </message>
     <message>
         <source>Update</source>
-        <translation>Update</translation>
+        <translation>Aktualiséieren</translation>
     </message>
     <message>
         <source>Software Update</source>
-        <translation>Software-Update</translation>
+        <translation>Softwareaktualiséierung</translation>
     </message>
     <message>
         <source>You’re up to date.</source>
@@ -309,7 +309,7 @@ Ass den Hëllefsprogramm installéiert, erwächt Inkovara de Computer kuerz viru
     </message>
     <message>
         <source>The update check failed: %@</source>
-        <translation>D’Sich no Updates ass feelgeschloen: %@</translation>
+        <translation>D’Sich no Aktualiséierungen ass feelgeschloen: %@</translation>
     </message>
     <message>
         <source>OK</source>
