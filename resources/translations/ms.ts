@@ -21,23 +21,23 @@
     </message>
     <message>
         <source>Print every day at %@</source>
-        <translation>Cetak setiap hari pada %@</translation>
+        <translation>Cetak setiap hari pada pukul %@</translation>
     </message>
     <message>
         <source>Print every %@ at %@</source>
-        <translation>Cetak setiap %@ pada %@</translation>
+        <translation>Cetak setiap %@ pada pukul %@</translation>
     </message>
     <message>
         <source>Print weekly at %@</source>
-        <translation>Cetak setiap minggu pada %@</translation>
+        <translation>Cetak setiap minggu pada pukul %@</translation>
     </message>
     <message>
         <source>Print on day %d of each month at %@</source>
-        <translation>Cetak pada hari ke-%d setiap bulan pada %@</translation>
+        <translation>Cetak pada hari ke-%d setiap bulan pada pukul %@</translation>
     </message>
     <message>
         <source>Print monthly at %@</source>
-        <translation>Cetak setiap bulan pada %@</translation>
+        <translation>Cetak setiap bulan pada pukul %@</translation>
     </message>
     <message>
         <source>Smart print by humidity</source>
