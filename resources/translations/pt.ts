@@ -264,7 +264,7 @@
         <translation>O Inkovara evita que o cabeçote de impressão da sua impressora jato de tinta resseque, imprimindo de vez em quando uma pequena página de teste.
 
 Agendamento
-Ative “Impressão automática” e toque em “Agendamento” para escolher quando o Inkovara imprime:
+Ative “Impressão automática” e clique em “Agendamento” para escolher quando o Inkovara imprime:
 • Diário: todos os dias no horário escolhido.
 • Semanal: uma vez por semana, no dia da semana e horário escolhidos.
 • Mensal: uma vez por mês, no dia e horário escolhidos.
@@ -277,7 +277,7 @@ Registro
 “Registro” mostra o que o Inkovara fez, do mais recente ao mais antigo: cada impressão com seu resultado, cada alteração do agendamento e cada arquivo PDF que não foi encontrado.
 
 Despertar o computador
-Com o auxiliar instalado, o Inkovara desperta o computador pouco antes de uma impressão programada, para que a página seja impressa mesmo enquanto o computador está em repouso.</translation>
+Com o auxiliar instalado, o Inkovara desperta o computador pouco antes de uma impressão agendada, para que a página seja impressa mesmo enquanto o computador está em repouso.</translation>
     </message>
     <message>
         <source>About_Version</source>
