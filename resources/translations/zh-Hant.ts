@@ -261,7 +261,7 @@
     </message>
     <message>
         <source>Help Content</source>
-        <translation>Inkovara 會不時列印一張小測試頁，避免噴墨印表機的列印頭乾掉。
+        <translation>Inkovara 會不時列印一張小測試頁，避免噴墨印表機的列印頭乾涸。
 
 排程
 開啟「自動列印」，然後按「排程」選擇 Inkovara 何時列印：
