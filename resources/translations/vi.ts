@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>Schedule Type</source>
-        <translation>Kiểu</translation>
+        <translation>Loại lịch</translation>
     </message>
     <message>
         <source>Time</source>
