@@ -88,6 +88,11 @@ void appendDouble(QByteArray& out, double value)
 // Whether the millisecond form of a stored number reads back as that number.
 bool keptByMilliseconds(double seconds, qint64 msecs)
 {
+    // Below 2^53 the count is exact as a double, and a correctly rounded division
+    // gives what reading the decimal text back would give.
+    constexpr qint64 exactLimit = qint64(1) << 53;
+    if (msecs > -exactLimit && msecs < exactLimit)
+        return static_cast<double>(msecs) / 1000.0 == seconds;
     QByteArray text;
     appendSeconds(text, msecs);
     return std::strtod(text.constData(), nullptr) == seconds;

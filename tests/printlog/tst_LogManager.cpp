@@ -692,13 +692,24 @@ private Q_SLOTS:
         environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.path());
 
         qsizetype kept = 0;
+        // How long a child takes to its first save here (much longer in a sanitizer
+        // build); the kills then land from start-up to well into the writing.
+        qint64 startMs = 0;
         for (int round = 0; round < 30; ++round) {
             QProcess child;
             child.setProcessEnvironment(environment);
             child.setStandardOutputFile(QProcess::nullDevice());
+            QElapsedTimer started;
+            started.start();
             child.start(QCoreApplication::applicationFilePath(), { QString::fromLatin1(appendArgument) });
             QVERIFY(child.waitForStarted());
-            QTest::qSleep(QRandomGenerator::global()->bounded(round % 5 == 0 ? 400 : 120));
+            if (round == 0) {
+                QTRY_VERIFY_WITH_TIMEOUT(readFile(path).value_or("").contains("\"id\""), 30000);
+                startMs = started.elapsed();
+            } else {
+                QTest::qSleep(
+                    static_cast<int>(QRandomGenerator::global()->bounded(startMs + (round % 5 == 0 ? 400 : 120))));
+            }
             child.kill(); // SIGKILL
             QVERIFY(child.waitForFinished());
 
