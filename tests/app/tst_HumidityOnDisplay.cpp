@@ -6,6 +6,7 @@
 #include "app/StatusItem.h"
 #include "humidity/HumidityService.h"
 #include "humidity/WeatherFixtures.h"
+#include "printlog/LogManager.h"
 #include "schedule/ScheduleManager.h"
 #include "support/TestEnvironment.h"
 #include "ui/ScheduleConfigView.h"
@@ -97,6 +98,10 @@ private Q_SLOTS:
 
         QVERIFY(clickOn(editor->findChild<QPushButton*>(QStringLiteral("closeButton"))));
         QTRY_VERIFY_WITH_TIMEOUT(!editor || !editor->isVisible(), 10000);
+        // The print log records the saved schedule with the same place and humidity.
+        QTRY_VERIFY(!delegate.logManager()->logs().isEmpty());
+        QCOMPARE(delegate.logManager()->logs().first().message,
+            QStringLiteral("User updated print schedule: Smart print by humidity (Berlin, Germany h65%)"));
         QVERIFY(m_display.click(QPoint(100, 650)));
         QTRY_VERIFY_WITH_TIMEOUT(!popover->isShown(), 10000);
     }
