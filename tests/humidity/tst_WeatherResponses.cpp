@@ -144,7 +144,7 @@ private Q_SLOTS:
         QCOMPARE(capture.lines().first(), QStringLiteral("🔍 今天湿度请求状态码: 502"));
         QVERIFY2(capture.lines().last().startsWith(QStringLiteral("❌ 今天湿度 JSON 解析错误: QJsonParseError(")),
             qPrintable(capture.lines().last()));
-        QCOMPARE(delivered, std::optional<double>());
+        QVERIFY(!delivered);
     }
 
     void history_data()
