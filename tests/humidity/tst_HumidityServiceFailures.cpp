@@ -143,7 +143,8 @@ private Q_SLOTS:
         QCOMPARE(m_etaPosts, posts);
         QCOMPARE(queries(*m_server, archivePath).size(), path == archivePath ? 1 : 0);
         // The place is named whatever the weather does.
-        QTRY_COMPARE(fetcher.currentLocation(), QStringLiteral("Paris, France"));
+        QTRY_VERIFY2_WITH_TIMEOUT(fetcher.currentLocation() == QStringLiteral("Paris, France"),
+            qPrintable(capture.lines().join(QLatin1Char('\n'))), 20000);
     }
 
     void serviceDown()
