@@ -10,6 +10,17 @@
 #include <QDBusPendingReply>
 #include <QUuid>
 
+namespace {
+
+// Read at each connection, as libdbus reads it only once per process.
+QString systemBusAddress()
+{
+    const QString address = qEnvironmentVariable("DBUS_SYSTEM_BUS_ADDRESS");
+    return address.isEmpty() ? QStringLiteral("unix:path=/var/run/dbus/system_bus_socket") : address;
+}
+
+} // namespace
+
 XPCConnection::XPCConnection()
     : m_connectionName(QStringLiteral("inkovara-helper-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
 {
@@ -27,7 +38,7 @@ DemoServiceProxy* XPCConnection::service()
     // First use, or the bus went away since: connect anew.
     m_service.reset();
     QDBusConnection::disconnectFromBus(m_connectionName);
-    const QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SystemBus, m_connectionName);
+    const QDBusConnection bus = QDBusConnection::connectToBus(systemBusAddress(), m_connectionName);
     m_service = std::make_unique<DemoServiceProxy>(
         HelperIdentity::helperIdentifier, HelperIdentity::objectPath, bus, nullptr);
     return m_service.get();
@@ -43,16 +54,28 @@ void XPCConnection::reportError(const QDBusError& error)
 
 void XPCConnection::setWakeupTime(const QString& wakeTime, std::function<void(const QString&)> reply)
 {
-    auto* watcher = new QDBusPendingCallWatcher(service()->HelperSetWakeupTimeWithString(wakeTime), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this,
-        [reply = std::move(reply)](QDBusPendingCallWatcher* finished) {
-            const QDBusPendingReply<QString> answer = *finished;
-            finished->deleteLater();
-            if (answer.isError())
-                reportError(answer.error());
-            else
-                reply(answer.value());
-        });
+    auto handle = [reply = std::move(reply)](const QDBusPendingReply<QString>& answer) {
+        if (answer.isError())
+            reportError(answer.error());
+        else
+            reply(answer.value());
+    };
+    DemoServiceProxy* proxy = service();
+    const QDBusPendingCall call = proxy->HelperSetWakeupTimeWithString(wakeTime);
+    if (call.isFinished()) {
+        // Refused before it left (no bus): a watcher would never hear of it.
+        const QDBusError connectionError = proxy->connection().lastError();
+        if (call.isError() && connectionError.isValid() && !proxy->connection().isConnected())
+            reportError(connectionError);
+        else
+            handle(call);
+        return;
+    }
+    auto* watcher = new QDBusPendingCallWatcher(call, this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [handle](QDBusPendingCallWatcher* finished) {
+        finished->deleteLater();
+        handle(*finished);
+    });
 }
 
 void XPCConnection::close()
