@@ -45,7 +45,7 @@ QString executableOf(uint pid)
 // A pid that was reused by another user's process since the call was sent.
 bool belongsTo(uint pid, uint uid)
 {
-    struct stat info {};
+    struct stat info { };
     const QByteArray path = "/proc/" + QByteArray::number(pid);
     return ::stat(path.constData(), &info) == 0 && info.st_uid == uid;
 }
@@ -66,8 +66,8 @@ bool ServiceDelegate::shouldAccept(const QDBusConnection& connection, const QDBu
     if (caller) {
         executable = executableOf(caller->pid);
         // A replaced binary reads "<path> (deleted)" and no longer counts as the app.
-        accepted = !m_clientExecutable.isEmpty() && executable == m_clientExecutable
-            && belongsTo(caller->pid, caller->uid);
+        accepted
+            = !m_clientExecutable.isEmpty() && executable == m_clientExecutable && belongsTo(caller->pid, caller->uid);
     }
     if (!accepted) {
         HelperLog::log(QStringLiteral("XPCDemo Listener refused a caller: ") + sender

@@ -1,9 +1,5 @@
 #include "helperclient/MockedXPCCLient.h"
 
-void MockedXPCCLient::HelperSetWakeupTime(const QString&, std::function<void(const QString&)>)
-{
-}
+void MockedXPCCLient::HelperSetWakeupTime(const QString&, std::function<void(const QString&)>) { }
 
-void MockedXPCCLient::close()
-{
-}
+void MockedXPCCLient::close() { }

@@ -60,8 +60,14 @@ private:
     std::unique_ptr<PrivateSystemBus> m_bus;
     FakeSystemdManager m_manager;
 
-    QDBusConnection managerConnection() { return QDBusConnection::connectToBus(m_bus->address(), QStringLiteral("systemd")); }
-    QDBusConnection helperConnection() { return QDBusConnection::connectToBus(m_bus->address(), QStringLiteral("helper")); }
+    QDBusConnection managerConnection()
+    {
+        return QDBusConnection::connectToBus(m_bus->address(), QStringLiteral("systemd"));
+    }
+    QDBusConnection helperConnection()
+    {
+        return QDBusConnection::connectToBus(m_bus->address(), QStringLiteral("helper"));
+    }
 
     int schedule(const QDateTime& instant)
     {
@@ -99,7 +105,8 @@ private Q_SLOTS:
         QCOMPARE(call.signature(), QStringLiteral("ssa(sv)a(sa(sv))"));
 
         const QString timer = call.arguments().at(0).toString();
-        QVERIFY2(timer.startsWith(QLatin1String("inkovara-wake-1898603990-")) && timer.endsWith(QLatin1String(".timer")),
+        QVERIFY2(
+            timer.startsWith(QLatin1String("inkovara-wake-1898603990-")) && timer.endsWith(QLatin1String(".timer")),
             qPrintable(timer));
         QCOMPARE(call.arguments().at(1).toString(), QStringLiteral("fail"));
 

@@ -102,8 +102,8 @@ private Q_SLOTS:
                 QStringLiteral("com.morvane.InkovaraHelper Failed to parse date string: ") + text.left(200)));
         }
         // Still serving.
-        QCOMPARE(answer(helper.call(QStringLiteral("uppercaseWithString"), { QStringLiteral("ok") })),
-            QStringLiteral("OK"));
+        QCOMPARE(
+            answer(helper.call(QStringLiteral("uppercaseWithString"), { QStringLiteral("ok") })), QStringLiteral("OK"));
     }
 
     // The RTC has one alarm: an earlier one still ahead stays, anything else is replaced.
@@ -127,7 +127,8 @@ private Q_SLOTS:
         QCOMPARE(helper.wakealarm(), epoch(3600));
         QCOMPARE(request(3600), HelperStatus::scheduled());
         QCOMPARE(helper.wakealarm(), epoch(3600));
-        QTRY_VERIFY(helper.bus().output().contains(QStringLiteral("com.morvane.InkovaraHelper Successfully scheduled wakeup at: ")
+        QTRY_VERIFY(helper.bus().output().contains(
+            QStringLiteral("com.morvane.InkovaraHelper Successfully scheduled wakeup at: ")
             + now.addSecs(3600).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(" +0000")));
     }
 
@@ -147,7 +148,8 @@ private Q_SLOTS:
         HelperFixture helper;
         QVERIFY2(helper.bus().isReady(), qPrintable(helper.bus().errorString()));
         // Started for this program, so the helper is running when dbus-send calls.
-        QCOMPARE(answer(helper.call(QStringLiteral("uppercaseWithString"), { QStringLiteral("a") })), QStringLiteral("A"));
+        QCOMPARE(
+            answer(helper.call(QStringLiteral("uppercaseWithString"), { QStringLiteral("a") })), QStringLiteral("A"));
         const qint64 pid = helper.helperPid();
 
         for (const QString& call : { QStringLiteral("com.morvane.InkovaraHelper.HelperSetWakeupTimeWithString"),
@@ -169,14 +171,16 @@ private Q_SLOTS:
         QVERIFY(helper.bus().output().contains(QStringLiteral("/dbus-send")));
         // The refused close did not end it, and it goes on serving the app.
         QCOMPARE(helper.helperPid(), pid);
-        QCOMPARE(answer(helper.call(QStringLiteral("uppercaseWithString"), { QStringLiteral("b") })), QStringLiteral("B"));
+        QCOMPARE(
+            answer(helper.call(QStringLiteral("uppercaseWithString"), { QStringLiteral("b") })), QStringLiteral("B"));
     }
 
     void closeEndsTheHelperAndTheNextCallStartsAFreshOne()
     {
         HelperFixture helper;
         QVERIFY2(helper.bus().isReady(), qPrintable(helper.bus().errorString()));
-        QCOMPARE(answer(helper.call(QStringLiteral("uppercaseWithString"), { QStringLiteral("a") })), QStringLiteral("A"));
+        QCOMPARE(
+            answer(helper.call(QStringLiteral("uppercaseWithString"), { QStringLiteral("a") })), QStringLiteral("A"));
         const qint64 first = helper.helperPid();
         QVERIFY(first > 0);
 
@@ -198,7 +202,8 @@ private Q_SLOTS:
     {
         HelperFixture helper;
         QVERIFY2(helper.bus().isReady(), qPrintable(helper.bus().errorString()));
-        QCOMPARE(answer(helper.call(QStringLiteral("uppercaseWithString"), { QStringLiteral("a") })), QStringLiteral("A"));
+        QCOMPARE(
+            answer(helper.call(QStringLiteral("uppercaseWithString"), { QStringLiteral("a") })), QStringLiteral("A"));
         const QRegularExpression heartbeat(
             QStringLiteral("^com\\.morvane\\.InkovaraHelper Heartbeat - Time: .+, Memory: [1-9][0-9]*MB$"),
             QRegularExpression::MultilineOption);

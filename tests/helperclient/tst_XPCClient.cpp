@@ -111,9 +111,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("situation");
         QTest::addColumn<QString>("errorName");
-        QTest::newRow("no helper installed") << "no helper" << "org.freedesktop.DBus.Error.ServiceUnknown";
-        QTest::newRow("no bus at all") << "no bus" << "org.freedesktop.DBus.Error.FileNotFound";
-        QTest::newRow("refused caller") << "refused" << "org.freedesktop.DBus.Error.AccessDenied";
+        QTest::newRow("no helper installed") << "no helper"
+                                             << "org.freedesktop.DBus.Error.ServiceUnknown";
+        QTest::newRow("no bus at all") << "no bus"
+                                       << "org.freedesktop.DBus.Error.FileNotFound";
+        QTest::newRow("refused caller") << "refused"
+                                        << "org.freedesktop.DBus.Error.AccessDenied";
     }
 
     // One console line per request, and no reply.
@@ -129,8 +132,8 @@ private Q_SLOTS:
             helper = std::make_unique<HelperFixture>(QStringLiteral("/bin/true"));
             QVERIFY2(helper->bus().isReady(), qPrintable(helper->bus().errorString()));
             if (situation == QLatin1String("no helper"))
-                QVERIFY(QFile::remove(QDir(helper->bus().serviceDirectory()).filePath(
-                    QStringLiteral("com.morvane.InkovaraHelper.service"))));
+                QVERIFY(QFile::remove(QDir(helper->bus().serviceDirectory())
+                                          .filePath(QStringLiteral("com.morvane.InkovaraHelper.service"))));
             helper->bus().exportToProcess();
         }
         LineCapture console;

@@ -20,8 +20,8 @@ public:
         alarm.open(QIODevice::WriteOnly);
         if (m_bus.isReady()) {
             m_bus.addService(QStringLiteral("com.morvane.InkovaraHelper"),
-                { helperPath(), QStringLiteral("--rtc-wakealarm"), wakealarmPath(), QStringLiteral("--client-executable"),
-                    clientExecutable });
+                { helperPath(), QStringLiteral("--rtc-wakealarm"), wakealarmPath(),
+                    QStringLiteral("--client-executable"), clientExecutable });
         }
     }
 

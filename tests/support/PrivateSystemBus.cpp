@@ -47,10 +47,11 @@ PrivateSystemBus::PrivateSystemBus(const Options& options)
     root.mkpath(QStringLiteral("services"));
     const QString socket = root.filePath(QStringLiteral("bus.sock"));
 
-    QString config = QStringLiteral("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
-                                    " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n<busconfig>\n"
-                                    "  <type>system</type>\n  <listen>unix:path=%1</listen>\n  <auth>EXTERNAL</auth>\n")
-                         .arg(socket);
+    QString config
+        = QStringLiteral("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+                         " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n<busconfig>\n"
+                         "  <type>system</type>\n  <listen>unix:path=%1</listen>\n  <auth>EXTERNAL</auth>\n")
+              .arg(socket);
     const QStringList serviceDirectories = options.serviceDirectories.isEmpty()
         ? QStringList { root.filePath(QStringLiteral("services")) }
         : options.serviceDirectories;
@@ -58,16 +59,19 @@ PrivateSystemBus::PrivateSystemBus(const Options& options)
         config += QStringLiteral("  <servicedir>%1</servicedir>\n").arg(directory);
     if (options.systemPolicy) {
         // As the real system bus: nobody owns or is called unless a policy says so.
-        config += QStringLiteral("  <policy context=\"default\">\n"
-                                 "    <allow user=\"*\"/>\n    <deny own=\"*\"/>\n    <deny send_type=\"method_call\"/>\n"
-                                 "    <allow send_type=\"signal\"/>\n    <allow send_requested_reply=\"true\" send_type=\"method_return\"/>\n"
-                                 "    <allow send_requested_reply=\"true\" send_type=\"error\"/>\n"
-                                 "    <allow receive_type=\"method_call\"/>\n    <allow receive_type=\"method_return\"/>\n"
-                                 "    <allow receive_type=\"error\"/>\n    <allow receive_type=\"signal\"/>\n"
-                                 "    <allow send_destination=\"org.freedesktop.DBus\" send_interface=\"org.freedesktop.DBus\"/>\n"
-                                 "    <allow send_destination=\"org.freedesktop.DBus\" send_interface=\"org.freedesktop.DBus.Introspectable\"/>\n"
-                                 "    <allow send_destination=\"org.freedesktop.DBus\" send_interface=\"org.freedesktop.DBus.Peer\"/>\n"
-                                 "  </policy>\n");
+        config += QStringLiteral(
+            "  <policy context=\"default\">\n"
+            "    <allow user=\"*\"/>\n    <deny own=\"*\"/>\n    <deny send_type=\"method_call\"/>\n"
+            "    <allow send_type=\"signal\"/>\n    <allow send_requested_reply=\"true\" "
+            "send_type=\"method_return\"/>\n"
+            "    <allow send_requested_reply=\"true\" send_type=\"error\"/>\n"
+            "    <allow receive_type=\"method_call\"/>\n    <allow receive_type=\"method_return\"/>\n"
+            "    <allow receive_type=\"error\"/>\n    <allow receive_type=\"signal\"/>\n"
+            "    <allow send_destination=\"org.freedesktop.DBus\" send_interface=\"org.freedesktop.DBus\"/>\n"
+            "    <allow send_destination=\"org.freedesktop.DBus\" "
+            "send_interface=\"org.freedesktop.DBus.Introspectable\"/>\n"
+            "    <allow send_destination=\"org.freedesktop.DBus\" send_interface=\"org.freedesktop.DBus.Peer\"/>\n"
+            "  </policy>\n");
     } else {
         config += QStringLiteral("  <policy context=\"default\">\n    <allow user=\"*\"/>\n    <allow own=\"*\"/>\n"
                                  "    <allow send_type=\"method_call\"/>\n    <allow send_destination=\"*\"/>\n"
