@@ -15,7 +15,9 @@ XPCClient::~XPCClient()
     // Queued after every earlier request, so a close sent just before still leaves.
     XPCConnection* connection = m_connection;
     QMetaObject::invokeMethod(connection, [connection] {
-        delete connection;
+        connection->invalidate();
+        // Deleted on its own thread as that thread ends.
+        connection->deleteLater();
         QThread::currentThread()->quit();
     });
     m_thread.wait();

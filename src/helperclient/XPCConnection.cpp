@@ -6,8 +6,12 @@
 #include "shared/HelperIdentity.h"
 
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDeadlineTimer>
+#include <QThread>
 #include <QUuid>
 
 namespace {
@@ -60,6 +64,7 @@ void XPCConnection::setWakeupTime(const QString& wakeTime, std::function<void(co
         else
             reply(answer.value());
     };
+    m_closeSent = false;
     DemoServiceProxy* proxy = service();
     const QDBusPendingCall call = proxy->HelperSetWakeupTimeWithString(wakeTime);
     if (call.isFinished()) {
@@ -80,8 +85,11 @@ void XPCConnection::setWakeupTime(const QString& wakeTime, std::function<void(co
 
 void XPCConnection::close()
 {
-    // Sent without asking for a reply: the helper just ends.
-    service()->close();
+    // Without a reply; and a helper that is not running is not started just to end.
+    QDBusMessage message = QDBusMessage::createMethodCall(HelperIdentity::helperIdentifier, HelperIdentity::objectPath,
+        HelperIdentity::interfaceName, QStringLiteral("close"));
+    message.setAutoStartService(false);
+    m_closeSent = service()->connection().send(message);
 }
 
 void XPCConnection::invalidate()
@@ -89,13 +97,12 @@ void XPCConnection::invalidate()
     if (!m_service)
         return;
     QDBusConnection bus = m_service->connection();
-    if (bus.isConnected()) {
-        // Outgoing messages leave in order: once the bus has answered this, a close
-        // sent just before it has been written.
-        QDBusMessage ping = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
-            QStringLiteral("/org/freedesktop/DBus"), QStringLiteral("org.freedesktop.DBus.Peer"),
-            QStringLiteral("Ping"));
-        bus.call(ping, QDBus::Block, 1000);
+    if (bus.isConnected() && m_closeSent) {
+        // The helper asks the bus who sent close while it handles it: stay on the bus
+        // until it has given up its name (briefly; it ends at once).
+        QDeadlineTimer deadline(2000);
+        while (!deadline.hasExpired() && bus.interface()->isServiceRegistered(HelperIdentity::helperIdentifier))
+            QThread::msleep(20);
     }
     m_service.reset();
     QDBusConnection::disconnectFromBus(m_connectionName);

@@ -29,4 +29,6 @@ private:
 
     QString m_connectionName;
     std::unique_ptr<DemoServiceProxy> m_service;
+    // A close went out after the last request: wait for the helper at invalidation.
+    bool m_closeSent = false;
 };
