@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Weekly</source>
-        <translation>Sapaatip akunneranut</translation>
+        <translation>Sap. ak.</translation>
     </message>
     <message>
         <source>Monthly</source>
@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>Schedule Type</source>
-        <translation>Akulikissusia</translation>
+        <translation>Suussusia</translation>
     </message>
     <message>
         <source>Time</source>
@@ -266,7 +266,7 @@
 Pilersaarut
 »Nammineq naqiterineq« ikiguk, taava »Pilersaarut« tooruk Inkovara-p qaqugu naqiterisarnissaa toqqassallugu:
 • Ullormut: ullut tamaasa piffissami toqqakkanni.
-• Sapaatip akunneranut: sapaatip akunneranut ataasiarluni, ullormi toqqakkanni piffissamilu toqqakkanni.
+• Sap. ak. (sapaatip akunneranut): sapaatip akunneranut ataasiarluni, ullormi toqqakkanni piffissamilu toqqakkanni.
 • Qaammammut: qaammammut ataasiarluni, ullormi toqqakkanni piffissamilu toqqakkanni.
 • Silatooq: Inkovara ullut tamaasa piffissami toqqakkanni misissuisarpoq, naqiterisarporli taamaallaat naqiterinerup kingulliup iluatsittup kingorna silaannaq panertoq naammattumik katersimappat. Tamanna naliliiffigisarpaa najugaqarfinni silaannaap isugutassusia naapertorlugu: ulloq panertoq ullormit isugutattumit annerusumik naatsorsorneqartarpoq, taamaattumik sila panertillugu akulikinnerusumik naqiterisarpoq, isugutattillugulu akuttunerusumik. Kortip ikitsissutip ataaniittup takutippaa naqiterineq tulliuttoq qaqugu naatsorsuutigineqarnersoq.
 
