@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Log file is empty, reinitializing</source>
-        <translation>Berkas log kosong, diwiwiti maneh</translation>
+        <translation>Berkas log kosong, diwiwiti manèh</translation>
     </message>
     <message>
         <source>Log file is valid</source>
@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>Successfully recreated log file</source>
-        <translation>Kasil nggawe maneh berkas log</translation>
+        <translation>Kasil nggawe manèh berkas log</translation>
     </message>
     <message>
         <source>Received schedule adjusted notification</source>
@@ -181,11 +181,11 @@
     </message>
     <message>
         <source>Next Auto Print (ETA):</source>
-        <translation>Cetak sabanjure (kira-kira):</translation>
+        <translation>Cetak sabanjuré (kira-kira):</translation>
     </message>
     <message>
         <source>Next Auto Print:</source>
-        <translation>Cetak sabanjure:</translation>
+        <translation>Cetak sabanjuré:</translation>
     </message>
     <message>
         <source>Not scheduled</source>
@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>Total %d log entries</source>
-        <translation>Gunggunge %d entri log</translation>
+        <translation>Gunggungé %d entri log</translation>
     </message>
     <message>
         <source>%@</source>
