@@ -1,4 +1,5 @@
 #include "app/AppDelegate.h"
+#include "app/HelperInstallerStep.h"
 #include "app/InkovaraApp.h"
 #include "app/SingleInstance.h"
 #include "app/TerminationSignals.h"
@@ -28,6 +29,10 @@ void showPopover(AppDelegate* delegate, int attemptsLeft = 50)
 
 int main(int argc, char** argv)
 {
+    // Run as root through pkexec, without a display.
+    if (HelperInstallerStep::isInvocation(argc, argv))
+        return HelperInstallerStep::run(argc, argv);
+
     // Everything the app creates is the user's alone, whatever the session's umask.
     ::umask(077);
 
