@@ -55,5 +55,7 @@ inline const QString scheduleOption = QStringLiteral("ScheduleOption");
 inline const QString lastSuccessfulPrintDate = QStringLiteral("LastSuccessfulPrintDate");
 inline const QString customPDFPath = QStringLiteral("CustomPDFPath");
 inline const QString savedPrintInfo = QStringLiteral("SavedPrintInfo");
+// Seconds a print job may take to complete before it counts as failed and is cancelled.
+inline const QString printJobTimeoutSeconds = QStringLiteral("PrintJobTimeoutSeconds");
 inline const QString userSelectedLanguage = QStringLiteral("UserSelectedLanguage");
 } // namespace DefaultsKey
