@@ -121,7 +121,8 @@ void TestPrintJob::jobThatNeverCompletesTimesOut()
     QVERIFY2(clock.elapsed() >= 3000, qPrintable(QString::number(clock.elapsed())));
     const QString reason = outcome->error->reason();
     QVERIFY2(reason.contains(QStringLiteral("did not complete within 3 s")), qPrintable(reason));
-    QVERIFY2(reason.contains(QStringLiteral("job state: processing")) || reason.contains(QStringLiteral("job state: pending")),
+    QVERIFY2(reason.contains(QStringLiteral("job state: processing"))
+            || reason.contains(QStringLiteral("job state: pending")),
         qPrintable(reason));
     QVERIFY2(reason.contains(QStringLiteral("the job was cancelled")), qPrintable(reason));
     // Cancelled, so the page does not come out when the printer wakes days later.
