@@ -147,18 +147,25 @@ void PrinterManager::showPrinterList(const CupsPrintSystem::Destinations& destin
 
 std::optional<PdfDocument> PrinterManager::loadTestPagePDF() const
 {
-    // A custom file that does not open falls back to the built-in page without a word.
-    if (m_customPDFPath && !m_customPDFPath->isEmpty()) {
-        if (auto document = PdfDocument::open(*m_customPDFPath))
-            return document;
-    }
     const std::optional<QString> builtIn
         = Bundle::main().pathForResource(QStringLiteral("testpage"), QStringLiteral("pdf"));
-    if (!builtIn) {
+    std::optional<PdfDocument> document = openTestPage(m_customPDFPath, builtIn);
+    if (!document && !builtIn)
         Console::print(QStringLiteral("无法找到测试页PDF文件"));
-        return std::nullopt;
+    return document;
+}
+
+std::optional<PdfDocument> PrinterManager::openTestPage(
+    const std::optional<QString>& customPath, const std::optional<QString>& builtInPath)
+{
+    // A custom file that does not open falls back to the built-in page without a word.
+    if (customPath && !customPath->isEmpty()) {
+        if (auto document = PdfDocument::open(*customPath))
+            return document;
     }
-    return PdfDocument::open(*builtIn);
+    if (!builtInPath)
+        return std::nullopt;
+    return PdfDocument::open(*builtInPath);
 }
 
 QString PrinterManager::testPageFileName() const
@@ -171,16 +178,23 @@ QString PrinterManager::testPageFileName() const
 void PrinterManager::printTestPage(PrintDone done)
 {
     const QString fileName = testPageFileName();
-    const std::optional<PdfDocument> document = loadTestPagePDF();
-    if (!document) {
-        Console::print(resultText("printer_error_pdf_load_failed"));
-        MainQueue::async([self = QPointer<PrinterManager>(this), done = std::move(done), fileName] {
-            if (self && done)
-                done({ PrintError::pdfLoadFailed(), fileName });
+    const std::optional<QString> custom = m_customPDFPath;
+    const std::optional<QString> builtIn
+        = Bundle::main().pathForResource(QStringLiteral("testpage"), QStringLiteral("pdf"));
+    // Reading and checking the file may stall too (a network folder): on the worker.
+    m_worker.run<std::optional<PdfDocument>>(
+        this, [custom, builtIn] { return openTestPage(custom, builtIn); },
+        [this, fileName, builtIn, done = std::move(done)](const std::optional<PdfDocument>& document) {
+            if (!document) {
+                if (!builtIn)
+                    Console::print(QStringLiteral("无法找到测试页PDF文件"));
+                Console::print(resultText("printer_error_pdf_load_failed"));
+                if (done)
+                    done({ PrintError::pdfLoadFailed(), fileName });
+                return;
+            }
+            printPDF(*document, fileName, done);
         });
-        return;
-    }
-    printPDF(*document, fileName, std::move(done));
 }
 
 void PrinterManager::printPDF(const PdfDocument& document, const QString& fileName, PrintDone done)

@@ -2,6 +2,7 @@
 
 #include "platform/CupsPrintSystem.h"
 #include "platform/CupsWorker.h"
+#include "platform/PdfDocument.h"
 #include "printing/PrintError.h"
 
 #include <QObject>
@@ -12,7 +13,6 @@
 #include <optional>
 #include <vector>
 
-class PdfDocument;
 class PdfFileChooser;
 
 // The app's only contact with the print system (CUPS): lists the printers and picks
@@ -83,6 +83,9 @@ Q_SIGNALS:
 
 private:
     void showPrinterList(const CupsPrintSystem::Destinations& destinations);
+    // The custom PDF when it opens, else the built-in page; read once (any thread).
+    static std::optional<PdfDocument> openTestPage(
+        const std::optional<QString>& customPath, const std::optional<QString>& builtInPath);
 
     static constexpr int defaultJobTimeoutSeconds = 15 * 60;
 

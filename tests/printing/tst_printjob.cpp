@@ -142,12 +142,14 @@ void TestPrintJob::swappedFileStillPrintsCheckedBytes()
     UserDefaults::standard().setString(PrinterManager::customPDFPathKey, link);
     auto manager = managerFor(queue);
 
-    std::optional<PrinterManager::PrintOutcome> outcome;
-    manager->printTestPage([&outcome](const PrinterManager::PrintOutcome& result) { outcome = result; });
     // Checked; before anything is sent, the link is pointed at another file.
-    QVERIFY(QFile::remove(link));
-    QVERIFY(QFile::link(other, link));
-    QTRY_VERIFY_WITH_TIMEOUT(outcome.has_value(), 30000);
+    bool swapped = false;
+    connect(manager.get(), &PrinterManager::printingStarted, this,
+        [&] { swapped = QFile::remove(link) && QFile::link(other, link); });
+    const auto outcome = printAndWait(*manager);
+
+    QVERIFY(swapped);
+    QVERIFY(outcome);
 
     QVERIFY(outcome->succeeded());
     QCOMPARE(outcome->fileName, QStringLiteral("check.pdf"));
