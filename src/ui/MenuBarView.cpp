@@ -107,7 +107,7 @@ void MenuBarView::rebuildContent()
     QWidget* old = m_content;
     m_content = buildContent();
     if (old) {
-        layout()->replaceWidget(old, m_content);
+        delete layout()->replaceWidget(old, m_content);
         old->hide();
         // Deleted later: the rebuild may come from inside one of its buttons' handlers.
         old->deleteLater();
