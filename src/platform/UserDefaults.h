@@ -58,4 +58,10 @@ inline const QString savedPrintInfo = QStringLiteral("SavedPrintInfo");
 // Seconds a print job may take to complete before it counts as failed and is cancelled.
 inline const QString printJobTimeoutSeconds = QStringLiteral("PrintJobTimeoutSeconds");
 inline const QString userSelectedLanguage = QStringLiteral("UserSelectedLanguage");
+// Where the humidity service gets its fix, place name and weather (texts; see README).
+inline const QString positionSource = QStringLiteral("PositionSource");
+inline const QString positionSourceParameters = QStringLiteral("PositionSourceParameters");
+inline const QString geocoderURL = QStringLiteral("GeocoderURL");
+inline const QString weatherForecastURL = QStringLiteral("WeatherForecastURL");
+inline const QString weatherArchiveURL = QStringLiteral("WeatherArchiveURL");
 } // namespace DefaultsKey
