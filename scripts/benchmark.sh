@@ -4,7 +4,8 @@
 #   - resident memory after start
 #   - wake-ups (context switches) per minute while idle
 #   - time from the schedule timer firing to the job's acceptance by a private cupsd,
-#     beside `lp` submitting the same file
+#     beside `lp` submitting the same file, and their ratio
+#   - the longest stall of the main thread during a print while cupsd is stopped (SIGSTOP)
 #   - cost of one print-log addition with 1,000, 10,000 and 100,000 records
 # Usage: scripts/benchmark.sh [build-folder]   (default: build-bench, Release)
 # IDLE_SECONDS (default 60) and SETTLE_SECONDS (35) set the idle measurement; RUNS (default 5)
@@ -25,7 +26,7 @@ done
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 fi
-cmake --build "$build" --target inkovara inkovara_logbench inkovara_resources >/dev/null
+cmake --build "$build" --target inkovara inkovara_logbench inkovara_printbench inkovara_resources >/dev/null
 app="$repo/$build/src/inkovara"
 testpage="$repo/$build/share/inkovara/testpage.pdf"
 
@@ -94,7 +95,8 @@ if [ "$(id -u)" -eq 0 ]; then
 fi
 chmod 700 "$queue_out"
 cupsd -f -c "$cups/cupsd.conf" -s "$cups/cups-files.conf" &
-pids+=($!)
+cupsd_pid=$!
+pids+=($cupsd_pid)
 export CUPS_SERVER="$cups/cups.sock"
 for _ in $(seq 100); do lpstat -r >/dev/null 2>&1 && break; sleep 0.05; done
 lpadmin -p Bench_Inkjet -v "file://$queue_out/out.pdf" -m lsb/usr/cupsfilters/Generic-PDF_Printer-PDF.ppd -E
@@ -195,27 +197,40 @@ printf '%-44s %10s /min (%d s measured from %d s after start)   target 0 of its 
 join <(sort <<<"$before") <(sort <<<"$after") | awk '$3 != $2 { printf "    thread %-20s %d\n", $1, $3 - $2 }'
 stop_app
 
-# --- timer firing to job acceptance, beside lp ------------------------------------------
+# --- timer firing to the outcome in the app, to job acceptance beside lp -----------------
 home="$tmp/print"
 fire_at=$(date -u -d '+3 seconds' '+%Y-%m-%d %H:%M:%S')
 write_defaults "$home" true "$fire_at"
 start_app "$home"
 fired=$(wait_line "$home" "^[0-9]* Timer fired at: " 20)
-accepted=$(wait_line "$home" "Print file \[default file\] result: " 30)
+finished=$(wait_line "$home" "Print file \[default file\] result: " 60)
 result=$(grep -m1 "Print file \[default file\] result: " "$home/app.log" | cut -d' ' -f2-)
 deadline_us=$(( $(date -u -d "$fire_at" +%s) * 1000000 ))
 printf '%-44s %10s ms   (%s)\n' "timer deadline to firing" "$(ms "$((fired - deadline_us))")" "whole-second deadline"
-printf '%-44s %10s ms   (%s)\n' "timer firing to job accepted by cupsd" "$(ms "$((accepted - fired))")" "$result"
+printf '%-44s %10s ms   (%s)\n' "timer firing to outcome (job completed)" "$(ms "$((finished - fired))")" "$result"
 stop_app
+# Acceptance is measured in-process (the app logs only the outcome), over 5 firings.
+accept_ms=$(XDG_CONFIG_HOME="$tmp/bench-config" XDG_DATA_HOME="$tmp/bench-data" "$repo/$build/src/inkovara_printbench" accept 5)
+printf '%-44s %10s ms   (median of 5)\n' "timer firing to job accepted by cupsd" "$accept_ms"
 lp_times=()
-for _ in 1 2 3; do
+for _ in 1 2 3 4 5; do
   t0=$(now_us)
   lp -d Bench_Inkjet "$testpage" >/dev/null
   lp_times+=("$(( $(now_us) - t0 ))")
 done
 lp_sorted=($(printf '%s\n' "${lp_times[@]}" | sort -n))
-printf '%-44s %10s ms   (median of 3: %s)\n' "lp submitting the same file" "$(ms "${lp_sorted[1]}")" \
+lp_ms=$(ms "${lp_sorted[2]}")
+printf '%-44s %10s ms   (median of 5: %s)\n' "lp submitting the same file" "$lp_ms" \
   "$(for t in "${lp_times[@]}"; do printf '%s ' "$(ms "$t")"; done)"
+printf '%-44s %10s      target <= 1.0\n' "ratio firing-to-accepted / lp" \
+  "$(awk -v a="$accept_ms" -v l="$lp_ms" 'BEGIN { printf "%.2f", a / l }')"
+
+# --- main-thread stall while cupsd is stopped ---------------------------------------------
+kill -STOP "$cupsd_pid"
+stall_ms=$(XDG_CONFIG_HOME="$tmp/bench-config" XDG_DATA_HOME="$tmp/bench-data" "$repo/$build/src/inkovara_printbench" stall 8 || true)
+kill -CONT "$cupsd_pid"
+printf '%-44s %10s ms   (8 s of a print against a stopped cupsd)   target < 20 ms\n' \
+  "longest main-thread stall" "$stall_ms"
 
 # --- print-log addition ------------------------------------------------------------------
 echo

@@ -168,6 +168,22 @@
         <translation>اطبع الآن</translation>
     </message>
     <message>
+        <source>Sending to printer…</source>
+        <translation>جارٍ الإرسال إلى الطابعة…</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>جارٍ الطباعة…</translation>
+    </message>
+    <message>
+        <source>✓ Printed</source>
+        <translation>✓ تمت الطباعة</translation>
+    </message>
+    <message>
+        <source>✗ Not printed</source>
+        <translation>✗ لم تتم الطباعة</translation>
+    </message>
+    <message>
         <source>Language</source>
         <translation>اللغة</translation>
     </message>

@@ -168,6 +168,22 @@
         <translation>Отпечатай сега</translation>
     </message>
     <message>
+        <source>Sending to printer…</source>
+        <translation>Изпращане към принтера…</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>Отпечатване…</translation>
+    </message>
+    <message>
+        <source>✓ Printed</source>
+        <translation>✓ Отпечатано</translation>
+    </message>
+    <message>
+        <source>✗ Not printed</source>
+        <translation>✗ Не е отпечатано</translation>
+    </message>
+    <message>
         <source>Language</source>
         <translation>Език</translation>
     </message>

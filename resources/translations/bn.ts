@@ -168,6 +168,22 @@
         <translation>এখনই প্রিন্ট করুন</translation>
     </message>
     <message>
+        <source>Sending to printer…</source>
+        <translation>প্রিন্টারে পাঠানো হচ্ছে…</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>প্রিন্ট হচ্ছে…</translation>
+    </message>
+    <message>
+        <source>✓ Printed</source>
+        <translation>✓ প্রিন্ট হয়েছে</translation>
+    </message>
+    <message>
+        <source>✗ Not printed</source>
+        <translation>✗ প্রিন্ট হয়নি</translation>
+    </message>
+    <message>
         <source>Language</source>
         <translation>ভাষা</translation>
     </message>

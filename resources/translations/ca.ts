@@ -168,6 +168,22 @@
         <translation>Imprimeix ara</translation>
     </message>
     <message>
+        <source>Sending to printer…</source>
+        <translation>S&apos;està enviant a la impressora…</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>S&apos;està imprimint…</translation>
+    </message>
+    <message>
+        <source>✓ Printed</source>
+        <translation>✓ Imprès</translation>
+    </message>
+    <message>
+        <source>✗ Not printed</source>
+        <translation>✗ No s&apos;ha imprès</translation>
+    </message>
+    <message>
         <source>Language</source>
         <translation>Idioma</translation>
     </message>

@@ -168,6 +168,22 @@
         <translation>Vytisknout nyní</translation>
     </message>
     <message>
+        <source>Sending to printer…</source>
+        <translation>Odesílání do tiskárny…</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>Tisk…</translation>
+    </message>
+    <message>
+        <source>✓ Printed</source>
+        <translation>✓ Vytištěno</translation>
+    </message>
+    <message>
+        <source>✗ Not printed</source>
+        <translation>✗ Nevytištěno</translation>
+    </message>
+    <message>
         <source>Language</source>
         <translation>Jazyk</translation>
     </message>

@@ -168,6 +168,22 @@
         <translation>Udskriv nu</translation>
     </message>
     <message>
+        <source>Sending to printer…</source>
+        <translation>Sender til printeren…</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>Udskriver…</translation>
+    </message>
+    <message>
+        <source>✓ Printed</source>
+        <translation>✓ Udskrevet</translation>
+    </message>
+    <message>
+        <source>✗ Not printed</source>
+        <translation>✗ Ikke udskrevet</translation>
+    </message>
+    <message>
         <source>Language</source>
         <translation>Sprog</translation>
     </message>

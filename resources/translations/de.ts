@@ -168,6 +168,22 @@
         <translation>Jetzt drucken</translation>
     </message>
     <message>
+        <source>Sending to printer…</source>
+        <translation>Wird an den Drucker gesendet…</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>Wird gedruckt…</translation>
+    </message>
+    <message>
+        <source>✓ Printed</source>
+        <translation>✓ Gedruckt</translation>
+    </message>
+    <message>
+        <source>✗ Not printed</source>
+        <translation>✗ Nicht gedruckt</translation>
+    </message>
+    <message>
         <source>Language</source>
         <translation>Sprache</translation>
     </message>

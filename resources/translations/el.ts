@@ -168,6 +168,22 @@
         <translation>Εκτύπωση τώρα</translation>
     </message>
     <message>
+        <source>Sending to printer…</source>
+        <translation>Αποστολή στον εκτυπωτή…</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>Εκτύπωση…</translation>
+    </message>
+    <message>
+        <source>✓ Printed</source>
+        <translation>✓ Εκτυπώθηκε</translation>
+    </message>
+    <message>
+        <source>✗ Not printed</source>
+        <translation>✗ Δεν εκτυπώθηκε</translation>
+    </message>
+    <message>
         <source>Language</source>
         <translation>Γλώσσα</translation>
     </message>

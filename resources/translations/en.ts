@@ -168,6 +168,22 @@
         <translation>Print Now</translation>
     </message>
     <message>
+        <source>Sending to printer…</source>
+        <translation>Sending to printer…</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>Printing…</translation>
+    </message>
+    <message>
+        <source>✓ Printed</source>
+        <translation>✓ Printed</translation>
+    </message>
+    <message>
+        <source>✗ Not printed</source>
+        <translation>✗ Not printed</translation>
+    </message>
+    <message>
         <source>Language</source>
         <translation>Language</translation>
     </message>

@@ -168,6 +168,22 @@
         <translation>Imprimir ahora</translation>
     </message>
     <message>
+        <source>Sending to printer…</source>
+        <translation>Enviando a la impresora…</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>Imprimiendo…</translation>
+    </message>
+    <message>
+        <source>✓ Printed</source>
+        <translation>✓ Impreso</translation>
+    </message>
+    <message>
+        <source>✗ Not printed</source>
+        <translation>✗ No impreso</translation>
+    </message>
+    <message>
         <source>Language</source>
         <translation>Idioma</translation>
     </message>

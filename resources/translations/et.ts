@@ -168,6 +168,22 @@
         <translation>Prindi kohe</translation>
     </message>
     <message>
+        <source>Sending to printer…</source>
+        <translation>Saatmine printerisse…</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>Printimine…</translation>
+    </message>
+    <message>
+        <source>✓ Printed</source>
+        <translation>✓ Prinditud</translation>
+    </message>
+    <message>
+        <source>✗ Not printed</source>
+        <translation>✗ Ei prinditud</translation>
+    </message>
+    <message>
         <source>Language</source>
         <translation>Keel</translation>
     </message>

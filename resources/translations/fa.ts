@@ -168,6 +168,22 @@
         <translation>چاپ فوری</translation>
     </message>
     <message>
+        <source>Sending to printer…</source>
+        <translation>در حال ارسال به چاپگر…</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>در حال چاپ…</translation>
+    </message>
+    <message>
+        <source>✓ Printed</source>
+        <translation>✓ چاپ شد</translation>
+    </message>
+    <message>
+        <source>✗ Not printed</source>
+        <translation>✗ چاپ نشد</translation>
+    </message>
+    <message>
         <source>Language</source>
         <translation>زبان</translation>
     </message>

@@ -168,6 +168,22 @@
         <translation>Tulosta nyt</translation>
     </message>
     <message>
+        <source>Sending to printer…</source>
+        <translation>Lähetetään tulostimelle…</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>Tulostetaan…</translation>
+    </message>
+    <message>
+        <source>✓ Printed</source>
+        <translation>✓ Tulostettu</translation>
+    </message>
+    <message>
+        <source>✗ Not printed</source>
+        <translation>✗ Ei tulostettu</translation>
+    </message>
+    <message>
         <source>Language</source>
         <translation>Kieli</translation>
     </message>

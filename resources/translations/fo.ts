@@ -168,6 +168,22 @@
         <translation>Prenta nú</translation>
     </message>
     <message>
+        <source>Sending to printer…</source>
+        <translation>Sendir til prentaran…</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>Prentar…</translation>
+    </message>
+    <message>
+        <source>✓ Printed</source>
+        <translation>✓ Prentað</translation>
+    </message>
+    <message>
+        <source>✗ Not printed</source>
+        <translation>✗ Ikki prentað</translation>
+    </message>
+    <message>
         <source>Language</source>
         <translation>Mál</translation>
     </message>

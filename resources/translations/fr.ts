@@ -168,6 +168,22 @@
         <translation>Imprimer maintenant</translation>
     </message>
     <message>
+        <source>Sending to printer…</source>
+        <translation>Envoi à l’imprimante…</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>Impression…</translation>
+    </message>
+    <message>
+        <source>✓ Printed</source>
+        <translation>✓ Imprimé</translation>
+    </message>
+    <message>
+        <source>✗ Not printed</source>
+        <translation>✗ Non imprimé</translation>
+    </message>
+    <message>
         <source>Language</source>
         <translation>Langue</translation>
     </message>

@@ -168,6 +168,22 @@
         <translation>अभी प्रिंट करें</translation>
     </message>
     <message>
+        <source>Sending to printer…</source>
+        <translation>प्रिंटर को भेजा जा रहा है…</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>प्रिंट हो रहा है…</translation>
+    </message>
+    <message>
+        <source>✓ Printed</source>
+        <translation>✓ प्रिंट हो गया</translation>
+    </message>
+    <message>
+        <source>✗ Not printed</source>
+        <translation>✗ प्रिंट नहीं हुआ</translation>
+    </message>
+    <message>
         <source>Language</source>
         <translation>भाषा</translation>
     </message>

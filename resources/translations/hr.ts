@@ -168,6 +168,22 @@
         <translation>Ispiši sada</translation>
     </message>
     <message>
+        <source>Sending to printer…</source>
+        <translation>Slanje pisaču…</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>Ispis…</translation>
+    </message>
+    <message>
+        <source>✓ Printed</source>
+        <translation>✓ Ispisano</translation>
+    </message>
+    <message>
+        <source>✗ Not printed</source>
+        <translation>✗ Nije ispisano</translation>
+    </message>
+    <message>
         <source>Language</source>
         <translation>Jezik</translation>
     </message>

@@ -168,6 +168,22 @@
         <translation>Nyomtatás most</translation>
     </message>
     <message>
+        <source>Sending to printer…</source>
+        <translation>Küldés a nyomtatóra…</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>Nyomtatás…</translation>
+    </message>
+    <message>
+        <source>✓ Printed</source>
+        <translation>✓ Kinyomtatva</translation>
+    </message>
+    <message>
+        <source>✗ Not printed</source>
+        <translation>✗ Nem lett kinyomtatva</translation>
+    </message>
+    <message>
         <source>Language</source>
         <translation>Nyelv</translation>
     </message>

@@ -168,6 +168,22 @@
         <translation>Prenta núna</translation>
     </message>
     <message>
+        <source>Sending to printer…</source>
+        <translation>Sendir á prentara…</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>Prentar…</translation>
+    </message>
+    <message>
+        <source>✓ Printed</source>
+        <translation>✓ Prentað</translation>
+    </message>
+    <message>
+        <source>✗ Not printed</source>
+        <translation>✗ Ekki prentað</translation>
+    </message>
+    <message>
         <source>Language</source>
         <translation>Tungumál</translation>
     </message>

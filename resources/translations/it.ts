@@ -168,6 +168,22 @@
         <translation>Stampa ora</translation>
     </message>
     <message>
+        <source>Sending to printer…</source>
+        <translation>Invio alla stampante…</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>Stampa in corso…</translation>
+    </message>
+    <message>
+        <source>✓ Printed</source>
+        <translation>✓ Stampato</translation>
+    </message>
+    <message>
+        <source>✗ Not printed</source>
+        <translation>✗ Non stampato</translation>
+    </message>
+    <message>
         <source>Language</source>
         <translation>Lingua</translation>
     </message>

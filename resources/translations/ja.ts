@@ -168,6 +168,22 @@
         <translation>今すぐ印刷</translation>
     </message>
     <message>
+        <source>Sending to printer…</source>
+        <translation>プリンタに送信中…</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>印刷中…</translation>
+    </message>
+    <message>
+        <source>✓ Printed</source>
+        <translation>✓ 印刷しました</translation>
+    </message>
+    <message>
+        <source>✗ Not printed</source>
+        <translation>✗ 印刷されませんでした</translation>
+    </message>
+    <message>
         <source>Language</source>
         <translation>言語</translation>
     </message>

@@ -168,6 +168,22 @@
         <translation>Cetak Saiki</translation>
     </message>
     <message>
+        <source>Sending to printer…</source>
+        <translation>Ngirim menyang printer…</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>Nyetak…</translation>
+    </message>
+    <message>
+        <source>✓ Printed</source>
+        <translation>✓ Wis dicetak</translation>
+    </message>
+    <message>
+        <source>✗ Not printed</source>
+        <translation>✗ Ora kacetak</translation>
+    </message>
+    <message>
         <source>Language</source>
         <translation>Basa</translation>
     </message>

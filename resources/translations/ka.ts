@@ -168,6 +168,22 @@
         <translation>ახლავე დაბეჭდვა</translation>
     </message>
     <message>
+        <source>Sending to printer…</source>
+        <translation>პრინტერზე იგზავნება…</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>იბეჭდება…</translation>
+    </message>
+    <message>
+        <source>✓ Printed</source>
+        <translation>✓ დაიბეჭდა</translation>
+    </message>
+    <message>
+        <source>✗ Not printed</source>
+        <translation>✗ არ დაიბეჭდა</translation>
+    </message>
+    <message>
         <source>Language</source>
         <translation>ენა</translation>
     </message>

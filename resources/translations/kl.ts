@@ -168,6 +168,22 @@
         <translation>Maanna naqiterit</translation>
     </message>
     <message>
+        <source>Sending to printer…</source>
+        <translation>Naqiteriummut nassiunneqarpoq…</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>Naqiterneqarpoq…</translation>
+    </message>
+    <message>
+        <source>✓ Printed</source>
+        <translation>✓ Naqiterneqarsimavoq</translation>
+    </message>
+    <message>
+        <source>✗ Not printed</source>
+        <translation>✗ Naqiterneqanngilaq</translation>
+    </message>
+    <message>
         <source>Language</source>
         <translation>Oqaatsit</translation>
     </message>

@@ -168,6 +168,22 @@
         <translation>지금 인쇄</translation>
     </message>
     <message>
+        <source>Sending to printer…</source>
+        <translation>프린터로 보내는 중…</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>인쇄 중…</translation>
+    </message>
+    <message>
+        <source>✓ Printed</source>
+        <translation>✓ 인쇄됨</translation>
+    </message>
+    <message>
+        <source>✗ Not printed</source>
+        <translation>✗ 인쇄되지 않음</translation>
+    </message>
+    <message>
         <source>Language</source>
         <translation>언어</translation>
     </message>

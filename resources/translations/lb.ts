@@ -168,6 +168,22 @@
         <translation>Elo drécken</translation>
     </message>
     <message>
+        <source>Sending to printer…</source>
+        <translation>Gëtt un den Drécker geschéckt…</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>Gëtt gedréckt…</translation>
+    </message>
+    <message>
+        <source>✓ Printed</source>
+        <translation>✓ Gedréckt</translation>
+    </message>
+    <message>
+        <source>✗ Not printed</source>
+        <translation>✗ Net gedréckt</translation>
+    </message>
+    <message>
         <source>Language</source>
         <translation>Sprooch</translation>
     </message>

@@ -168,6 +168,22 @@
         <translation>Spausdinti dabar</translation>
     </message>
     <message>
+        <source>Sending to printer…</source>
+        <translation>Siunčiama į spausdintuvą…</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>Spausdinama…</translation>
+    </message>
+    <message>
+        <source>✓ Printed</source>
+        <translation>✓ Išspausdinta</translation>
+    </message>
+    <message>
+        <source>✗ Not printed</source>
+        <translation>✗ Neišspausdinta</translation>
+    </message>
+    <message>
         <source>Language</source>
         <translation>Kalba</translation>
     </message>

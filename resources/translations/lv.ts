@@ -168,6 +168,22 @@
         <translation>Drukāt tūlīt</translation>
     </message>
     <message>
+        <source>Sending to printer…</source>
+        <translation>Sūta uz printeri…</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>Drukā…</translation>
+    </message>
+    <message>
+        <source>✓ Printed</source>
+        <translation>✓ Izdrukāts</translation>
+    </message>
+    <message>
+        <source>✗ Not printed</source>
+        <translation>✗ Nav izdrukāts</translation>
+    </message>
+    <message>
         <source>Language</source>
         <translation>Valoda</translation>
     </message>

@@ -168,6 +168,22 @@
         <translation>आता प्रिंट करा</translation>
     </message>
     <message>
+        <source>Sending to printer…</source>
+        <translation>प्रिंटरकडे पाठवत आहे…</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>छपाई सुरू आहे…</translation>
+    </message>
+    <message>
+        <source>✓ Printed</source>
+        <translation>✓ छापले</translation>
+    </message>
+    <message>
+        <source>✗ Not printed</source>
+        <translation>✗ छापले नाही</translation>
+    </message>
+    <message>
         <source>Language</source>
         <translation>भाषा</translation>
     </message>

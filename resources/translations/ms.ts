@@ -168,6 +168,22 @@
         <translation>Cetak Sekarang</translation>
     </message>
     <message>
+        <source>Sending to printer…</source>
+        <translation>Menghantar ke pencetak…</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>Mencetak…</translation>
+    </message>
+    <message>
+        <source>✓ Printed</source>
+        <translation>✓ Dicetak</translation>
+    </message>
+    <message>
+        <source>✗ Not printed</source>
+        <translation>✗ Tidak dicetak</translation>
+    </message>
+    <message>
         <source>Language</source>
         <translation>Bahasa</translation>
     </message>

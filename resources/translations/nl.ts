@@ -168,6 +168,22 @@
         <translation>Nu afdrukken</translation>
     </message>
     <message>
+        <source>Sending to printer…</source>
+        <translation>Naar de printer verzenden…</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>Afdrukken…</translation>
+    </message>
+    <message>
+        <source>✓ Printed</source>
+        <translation>✓ Afgedrukt</translation>
+    </message>
+    <message>
+        <source>✗ Not printed</source>
+        <translation>✗ Niet afgedrukt</translation>
+    </message>
+    <message>
         <source>Language</source>
         <translation>Taal</translation>
     </message>

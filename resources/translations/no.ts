@@ -168,6 +168,22 @@
         <translation>Skriv ut nå</translation>
     </message>
     <message>
+        <source>Sending to printer…</source>
+        <translation>Sender til skriveren…</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>Skriver ut…</translation>
+    </message>
+    <message>
+        <source>✓ Printed</source>
+        <translation>✓ Skrevet ut</translation>
+    </message>
+    <message>
+        <source>✗ Not printed</source>
+        <translation>✗ Ikke skrevet ut</translation>
+    </message>
+    <message>
         <source>Language</source>
         <translation>Språk</translation>
     </message>

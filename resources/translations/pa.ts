@@ -168,6 +168,22 @@
         <translation>ਹੁਣੇ ਪ੍ਰਿੰਟ ਕਰੋ</translation>
     </message>
     <message>
+        <source>Sending to printer…</source>
+        <translation>ਪ੍ਰਿੰਟਰ ਨੂੰ ਭੇਜਿਆ ਜਾ ਰਿਹਾ ਹੈ…</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>ਪ੍ਰਿੰਟ ਹੋ ਰਿਹਾ ਹੈ…</translation>
+    </message>
+    <message>
+        <source>✓ Printed</source>
+        <translation>✓ ਪ੍ਰਿੰਟ ਹੋ ਗਿਆ</translation>
+    </message>
+    <message>
+        <source>✗ Not printed</source>
+        <translation>✗ ਪ੍ਰਿੰਟ ਨਹੀਂ ਹੋਇਆ</translation>
+    </message>
+    <message>
         <source>Language</source>
         <translation>ਭਾਸ਼ਾ</translation>
     </message>

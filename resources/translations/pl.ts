@@ -168,6 +168,22 @@
         <translation>Drukuj teraz</translation>
     </message>
     <message>
+        <source>Sending to printer…</source>
+        <translation>Wysyłanie do drukarki…</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>Drukowanie…</translation>
+    </message>
+    <message>
+        <source>✓ Printed</source>
+        <translation>✓ Wydrukowano</translation>
+    </message>
+    <message>
+        <source>✗ Not printed</source>
+        <translation>✗ Nie wydrukowano</translation>
+    </message>
+    <message>
         <source>Language</source>
         <translation>Język</translation>
     </message>

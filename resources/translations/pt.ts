@@ -168,6 +168,22 @@
         <translation>Imprimir agora</translation>
     </message>
     <message>
+        <source>Sending to printer…</source>
+        <translation>Enviando para a impressora…</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>Imprimindo…</translation>
+    </message>
+    <message>
+        <source>✓ Printed</source>
+        <translation>✓ Impresso</translation>
+    </message>
+    <message>
+        <source>✗ Not printed</source>
+        <translation>✗ Não impresso</translation>
+    </message>
+    <message>
         <source>Language</source>
         <translation>Idioma</translation>
     </message>

@@ -168,6 +168,22 @@
         <translation>Tipărește acum</translation>
     </message>
     <message>
+        <source>Sending to printer…</source>
+        <translation>Se trimite la imprimantă…</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>Se tipărește…</translation>
+    </message>
+    <message>
+        <source>✓ Printed</source>
+        <translation>✓ Tipărit</translation>
+    </message>
+    <message>
+        <source>✗ Not printed</source>
+        <translation>✗ Netipărit</translation>
+    </message>
+    <message>
         <source>Language</source>
         <translation>Limbă</translation>
     </message>

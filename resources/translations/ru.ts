@@ -168,6 +168,22 @@
         <translation>Напечатать</translation>
     </message>
     <message>
+        <source>Sending to printer…</source>
+        <translation>Отправка на принтер…</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>Печать…</translation>
+    </message>
+    <message>
+        <source>✓ Printed</source>
+        <translation>✓ Напечатано</translation>
+    </message>
+    <message>
+        <source>✗ Not printed</source>
+        <translation>✗ Не напечатано</translation>
+    </message>
+    <message>
         <source>Language</source>
         <translation>Язык</translation>
     </message>

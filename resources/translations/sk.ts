@@ -168,6 +168,22 @@
         <translation>Tlačiť teraz</translation>
     </message>
     <message>
+        <source>Sending to printer…</source>
+        <translation>Odosiela sa do tlačiarne…</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>Tlačí sa…</translation>
+    </message>
+    <message>
+        <source>✓ Printed</source>
+        <translation>✓ Vytlačené</translation>
+    </message>
+    <message>
+        <source>✗ Not printed</source>
+        <translation>✗ Nevytlačené</translation>
+    </message>
+    <message>
         <source>Language</source>
         <translation>Jazyk</translation>
     </message>

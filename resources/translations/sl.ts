@@ -168,6 +168,22 @@
         <translation>Natisni zdaj</translation>
     </message>
     <message>
+        <source>Sending to printer…</source>
+        <translation>Pošiljanje tiskalniku…</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>Tiskanje…</translation>
+    </message>
+    <message>
+        <source>✓ Printed</source>
+        <translation>✓ Natisnjeno</translation>
+    </message>
+    <message>
+        <source>✗ Not printed</source>
+        <translation>✗ Ni natisnjeno</translation>
+    </message>
+    <message>
         <source>Language</source>
         <translation>Jezik</translation>
     </message>

@@ -168,6 +168,22 @@
         <translation>Skriv ut nu</translation>
     </message>
     <message>
+        <source>Sending to printer…</source>
+        <translation>Skickar till skrivaren…</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>Skriver ut…</translation>
+    </message>
+    <message>
+        <source>✓ Printed</source>
+        <translation>✓ Utskrivet</translation>
+    </message>
+    <message>
+        <source>✗ Not printed</source>
+        <translation>✗ Inte utskrivet</translation>
+    </message>
+    <message>
         <source>Language</source>
         <translation>Språk</translation>
     </message>

@@ -168,6 +168,22 @@
         <translation>ఇప్పుడే ప్రింట్ చేయి</translation>
     </message>
     <message>
+        <source>Sending to printer…</source>
+        <translation>ప్రింటర్‌కు పంపుతోంది…</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>ముద్రిస్తోంది…</translation>
+    </message>
+    <message>
+        <source>✓ Printed</source>
+        <translation>✓ ముద్రించబడింది</translation>
+    </message>
+    <message>
+        <source>✗ Not printed</source>
+        <translation>✗ ముద్రించబడలేదు</translation>
+    </message>
+    <message>
         <source>Language</source>
         <translation>భాష</translation>
     </message>

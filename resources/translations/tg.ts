@@ -168,6 +168,22 @@
         <translation>Ҳозир чоп кардан</translation>
     </message>
     <message>
+        <source>Sending to printer…</source>
+        <translation>Ба принтер фиристода мешавад…</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>Чоп шуда истодааст…</translation>
+    </message>
+    <message>
+        <source>✓ Printed</source>
+        <translation>✓ Чоп шуд</translation>
+    </message>
+    <message>
+        <source>✗ Not printed</source>
+        <translation>✗ Чоп нашуд</translation>
+    </message>
+    <message>
         <source>Language</source>
         <translation>Забон</translation>
     </message>

@@ -168,6 +168,22 @@
         <translation>พิมพ์เลย</translation>
     </message>
     <message>
+        <source>Sending to printer…</source>
+        <translation>กำลังส่งไปยังเครื่องพิมพ์…</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>กำลังพิมพ์…</translation>
+    </message>
+    <message>
+        <source>✓ Printed</source>
+        <translation>✓ พิมพ์แล้ว</translation>
+    </message>
+    <message>
+        <source>✗ Not printed</source>
+        <translation>✗ ไม่ได้พิมพ์</translation>
+    </message>
+    <message>
         <source>Language</source>
         <translation>ภาษา</translation>
     </message>

@@ -168,6 +168,22 @@
         <translation>Şimdi Yazdır</translation>
     </message>
     <message>
+        <source>Sending to printer…</source>
+        <translation>Yazıcıya gönderiliyor…</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>Yazdırılıyor…</translation>
+    </message>
+    <message>
+        <source>✓ Printed</source>
+        <translation>✓ Yazdırıldı</translation>
+    </message>
+    <message>
+        <source>✗ Not printed</source>
+        <translation>✗ Yazdırılamadı</translation>
+    </message>
+    <message>
         <source>Language</source>
         <translation>Dil</translation>
     </message>

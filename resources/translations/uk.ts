@@ -168,6 +168,22 @@
         <translation>Друкувати</translation>
     </message>
     <message>
+        <source>Sending to printer…</source>
+        <translation>Надсилання на принтер…</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>Друк…</translation>
+    </message>
+    <message>
+        <source>✓ Printed</source>
+        <translation>✓ Надруковано</translation>
+    </message>
+    <message>
+        <source>✗ Not printed</source>
+        <translation>✗ Не надруковано</translation>
+    </message>
+    <message>
         <source>Language</source>
         <translation>Мова</translation>
     </message>

@@ -168,6 +168,22 @@
         <translation>ابھی پرنٹ کریں</translation>
     </message>
     <message>
+        <source>Sending to printer…</source>
+        <translation>پرنٹر کو بھیجا جا رہا ہے…</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>پرنٹ ہو رہا ہے…</translation>
+    </message>
+    <message>
+        <source>✓ Printed</source>
+        <translation>✓ پرنٹ ہو گیا</translation>
+    </message>
+    <message>
+        <source>✗ Not printed</source>
+        <translation>✗ پرنٹ نہیں ہوا</translation>
+    </message>
+    <message>
         <source>Language</source>
         <translation>زبان</translation>
     </message>

@@ -168,6 +168,22 @@
         <translation>In ngay</translation>
     </message>
     <message>
+        <source>Sending to printer…</source>
+        <translation>Đang gửi đến máy in…</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>Đang in…</translation>
+    </message>
+    <message>
+        <source>✓ Printed</source>
+        <translation>✓ Đã in</translation>
+    </message>
+    <message>
+        <source>✗ Not printed</source>
+        <translation>✗ Chưa in được</translation>
+    </message>
+    <message>
         <source>Language</source>
         <translation>Ngôn ngữ</translation>
     </message>

@@ -168,6 +168,22 @@
         <translation>立即打印</translation>
     </message>
     <message>
+        <source>Sending to printer…</source>
+        <translation>正在发送到打印机…</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>正在打印…</translation>
+    </message>
+    <message>
+        <source>✓ Printed</source>
+        <translation>✓ 已打印</translation>
+    </message>
+    <message>
+        <source>✗ Not printed</source>
+        <translation>✗ 未打印</translation>
+    </message>
+    <message>
         <source>Language</source>
         <translation>语言</translation>
     </message>

@@ -168,6 +168,22 @@
         <translation>立即列印</translation>
     </message>
     <message>
+        <source>Sending to printer…</source>
+        <translation>正在傳送到印表機…</translation>
+    </message>
+    <message>
+        <source>Printing…</source>
+        <translation>正在列印…</translation>
+    </message>
+    <message>
+        <source>✓ Printed</source>
+        <translation>✓ 已列印</translation>
+    </message>
+    <message>
+        <source>✗ Not printed</source>
+        <translation>✗ 未列印</translation>
+    </message>
+    <message>
         <source>Language</source>
         <translation>語言</translation>
     </message>

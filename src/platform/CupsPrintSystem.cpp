@@ -1,9 +1,8 @@
 #include "platform/CupsPrintSystem.h"
 
-#include <QFile>
-
 #include <cups/cups.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -26,19 +25,14 @@ int giveUp(http_t*, void*)
     return 0;
 }
 
-QString serverName()
+Connection connectToServer(const QByteArray& server, int timeoutMilliseconds, QString* error)
 {
-    return QString::fromLocal8Bit(cupsServer());
-}
-
-Connection connectToServer(int timeoutMilliseconds, QString* error)
-{
-    http_t* http
-        = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, timeoutMilliseconds, nullptr);
+    http_t* http = httpConnect2(
+        server.constData(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, timeoutMilliseconds, nullptr);
     if (!http) {
         // libcups leaves its own reason ("Host is down", a name lookup error) behind.
         const QString detail = QString::fromUtf8(cupsLastErrorString());
-        *error = QStringLiteral("Unable to connect to the print server %1").arg(serverName());
+        *error = QStringLiteral("Unable to connect to the print server %1").arg(QString::fromLocal8Bit(server));
         if (!detail.isEmpty())
             *error += QStringLiteral(": ") + detail;
         return nullptr;
@@ -49,31 +43,57 @@ Connection connectToServer(int timeoutMilliseconds, QString* error)
 
 // The server's error text, or what went wrong on the connection (a timeout leaves
 // only "Success" in libcups' error text).
-QString requestError(http_t* http)
+QString requestError(http_t* http, const QByteArray& server)
 {
+    const QString name = QString::fromLocal8Bit(server);
     if (const int code = httpError(http)) {
         const QString what = code == ETIMEDOUT ? QStringLiteral("The print server %1 did not answer in time")
                                                : QStringLiteral("The connection to the print server %1 failed");
-        return what.arg(serverName()) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(code));
+        return what.arg(name) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(code));
     }
     if (cupsLastError() > IPP_STATUS_OK_CONFLICTING) {
         const QString text = QString::fromUtf8(cupsLastErrorString());
         return text.isEmpty() ? QString::fromUtf8(ippErrorString(cupsLastError())) : text;
     }
-    return QStringLiteral("No answer from the print server %1").arg(serverName());
+    return QStringLiteral("No answer from the print server %1").arg(name);
+}
+
+bool failed(const IppMessage& response)
+{
+    return !response || cupsLastError() > IPP_STATUS_OK_CONFLICTING;
+}
+
+// The keywords of an attribute, leaving out "none".
+QStringList keywords(ipp_t* message, const char* name)
+{
+    QStringList result;
+    ipp_attribute_t* attribute = ippFindAttribute(message, name, IPP_TAG_KEYWORD);
+    for (int i = 0; attribute && i < ippGetCount(attribute); ++i) {
+        const QString keyword = QString::fromUtf8(ippGetString(attribute, i, nullptr));
+        if (keyword != QLatin1String("none"))
+            result.append(keyword);
+    }
+    return result;
+}
+
+QString text(ipp_t* message, const char* name)
+{
+    ipp_attribute_t* attribute = ippFindAttribute(message, name, IPP_TAG_TEXT);
+    return attribute ? QString::fromUtf8(ippGetString(attribute, 0, nullptr)) : QString();
 }
 
 } // namespace
 
 CupsPrintSystem::CupsPrintSystem(int timeoutMilliseconds)
     : m_timeout(timeoutMilliseconds)
+    , m_server(cupsServer()) // libcups keeps its server per thread: take the caller's
 {
 }
 
 CupsPrintSystem::Destinations CupsPrintSystem::destinations() const
 {
     Destinations result;
-    const Connection http = connectToServer(m_timeout, &result.error);
+    const Connection http = connectToServer(m_server, m_timeout, &result.error);
     if (!http)
         return result;
 
@@ -84,8 +104,8 @@ CupsPrintSystem::Destinations CupsPrintSystem::destinations() const
     const IppMessage response(cupsDoRequest(http.get(), request, "/"));
     if (cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND) // no queues at all
         return result;
-    if (!response || cupsLastError() > IPP_STATUS_OK_CONFLICTING) {
-        result.error = requestError(http.get());
+    if (failed(response)) {
+        result.error = requestError(http.get(), m_server);
         return result;
     }
     for (ipp_attribute_t* attribute = ippFindAttribute(response.get(), "printer-name", IPP_TAG_NAME); attribute;
@@ -103,7 +123,7 @@ CupsPrintSystem::Destinations CupsPrintSystem::destinations() const
 CupsPrintSystem::QueueState CupsPrintSystem::queueState(const QString& queue) const
 {
     QueueState result;
-    const Connection http = connectToServer(m_timeout, &result.error);
+    const Connection http = connectToServer(m_server, m_timeout, &result.error);
     if (!http)
         return result;
 
@@ -112,16 +132,17 @@ CupsPrintSystem::QueueState CupsPrintSystem::queueState(const QString& queue) co
         queue.toUtf8().constData());
     ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-    static const char* const wanted[] = { "printer-state", "printer-state-message", "printer-is-accepting-jobs" };
-    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 3, nullptr, wanted);
+    static const char* const wanted[]
+        = { "printer-state", "printer-state-message", "printer-state-reasons", "printer-is-accepting-jobs" };
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 4, nullptr, wanted);
     const IppMessage response(cupsDoRequest(http.get(), request, "/"));
 
     if (cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND) {
         result.lookup = QueueState::Lookup::missing;
         return result;
     }
-    if (!response || cupsLastError() > IPP_STATUS_OK_CONFLICTING) {
-        result.error = requestError(http.get());
+    if (failed(response)) {
+        result.error = requestError(http.get(), m_server);
         return result;
     }
     result.lookup = QueueState::Lookup::found;
@@ -129,21 +150,16 @@ CupsPrintSystem::QueueState CupsPrintSystem::queueState(const QString& queue) co
         result.state = ippGetInteger(state, 0);
     if (ipp_attribute_t* accepting = ippFindAttribute(response.get(), "printer-is-accepting-jobs", IPP_TAG_BOOLEAN))
         result.acceptingJobs = ippGetBoolean(accepting, 0) != 0;
-    if (ipp_attribute_t* message = ippFindAttribute(response.get(), "printer-state-message", IPP_TAG_TEXT))
-        result.stateMessage = QString::fromUtf8(ippGetString(message, 0, nullptr));
+    result.stateMessage = text(response.get(), "printer-state-message");
+    result.stateReasons = keywords(response.get(), "printer-state-reasons");
     return result;
 }
 
 CupsPrintSystem::Submission CupsPrintSystem::submitPdf(
-    const QString& queue, const QString& path, const QString& title, const Options& options) const
+    const QString& queue, const QByteArray& pdf, const QString& title, const Options& options) const
 {
     Submission result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error = file.errorString();
-        return result;
-    }
-    const Connection http = connectToServer(m_timeout, &result.error);
+    const Connection http = connectToServer(m_server, m_timeout, &result.error);
     if (!http)
         return result;
 
@@ -154,34 +170,71 @@ CupsPrintSystem::Submission CupsPrintSystem::submitPdf(
             = cupsAddOption(it.key().toUtf8().constData(), it.value().toUtf8().constData(), optionCount, &cupsOptions);
 
     const QByteArray queueName = queue.toUtf8();
-    const QByteArray jobTitle = title.toUtf8();
+    const QByteArray jobTitle = cleanJobName(title).toUtf8();
     const int jobId = cupsCreateJob(http.get(), queueName.constData(), jobTitle.constData(), optionCount, cupsOptions);
     cupsFreeOptions(optionCount, cupsOptions);
     if (jobId <= 0) {
-        result.error = requestError(http.get());
+        result.error = requestError(http.get(), m_server);
         return result;
     }
 
     bool sent = cupsStartDocument(http.get(), queueName.constData(), jobId, jobTitle.constData(), CUPS_FORMAT_PDF, 1)
         == HTTP_STATUS_CONTINUE;
-    while (sent && !file.atEnd()) {
-        const QByteArray chunk = file.read(64 * 1024);
-        if (chunk.isEmpty() && file.error() != QFileDevice::NoError) {
-            sent = false;
-            break;
-        }
-        sent = cupsWriteRequestData(http.get(), chunk.constData(), static_cast<size_t>(chunk.size()))
+    constexpr qsizetype chunkSize = 64 * 1024;
+    for (qsizetype offset = 0; sent && offset < pdf.size(); offset += chunkSize) {
+        const qsizetype length = std::min(chunkSize, pdf.size() - offset);
+        sent = cupsWriteRequestData(http.get(), pdf.constData() + offset, static_cast<size_t>(length))
             == HTTP_STATUS_CONTINUE;
     }
     // The answer to the document request carries the server's verdict on it.
     if (!sent || cupsFinishDocument(http.get(), queueName.constData()) > IPP_STATUS_OK_CONFLICTING) {
-        result.error = requestError(http.get());
+        result.error = requestError(http.get(), m_server);
         // A half-sent job must not linger in the queue.
         cupsCancelJob2(http.get(), queueName.constData(), jobId, 0);
         return result;
     }
     result.jobId = jobId;
     return result;
+}
+
+CupsPrintSystem::JobStatus CupsPrintSystem::jobStatus(int jobId) const
+{
+    JobStatus result;
+    const Connection http = connectToServer(m_server, m_timeout, &result.error);
+    if (!http)
+        return result;
+
+    ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    const QByteArray uri = QByteArrayLiteral("ipp://localhost/jobs/") + QByteArray::number(jobId);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.constData());
+    static const char* const wanted[]
+        = { "job-state", "job-state-reasons", "job-printer-state-reasons", "job-printer-state-message" };
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 4, nullptr, wanted);
+    const IppMessage response(cupsDoRequest(http.get(), request, "/"));
+    if (failed(response)) {
+        result.error = requestError(http.get(), m_server);
+        return result;
+    }
+    result.known = true;
+    if (ipp_attribute_t* state = ippFindAttribute(response.get(), "job-state", IPP_TAG_ENUM))
+        result.state = ippGetInteger(state, 0);
+    result.reasons = keywords(response.get(), "job-state-reasons");
+    result.printerReasons = keywords(response.get(), "job-printer-state-reasons");
+    result.printerMessage = text(response.get(), "job-printer-state-message");
+    return result;
+}
+
+std::optional<QString> CupsPrintSystem::cancelJob(int jobId) const
+{
+    QString error;
+    const Connection http = connectToServer(m_server, m_timeout, &error);
+    if (!http)
+        return error;
+    // A job that has already ended cannot be cancelled, and needs not be.
+    if (cupsCancelJob2(http.get(), nullptr, jobId, 0) > IPP_STATUS_OK_CONFLICTING
+        && cupsLastError() != IPP_STATUS_ERROR_NOT_POSSIBLE)
+        return requestError(http.get(), m_server);
+    return std::nullopt;
 }
 
 QString CupsPrintSystem::stateName(int state)
@@ -195,4 +248,35 @@ QString CupsPrintSystem::stateName(int state)
         return QStringLiteral("stopped");
     }
     return QString::number(state);
+}
+
+QString CupsPrintSystem::jobStateName(int state)
+{
+    switch (state) {
+    case IPP_JSTATE_PENDING:
+        return QStringLiteral("pending");
+    case IPP_JSTATE_HELD:
+        return QStringLiteral("held");
+    case IPP_JSTATE_PROCESSING:
+        return QStringLiteral("processing");
+    case IPP_JSTATE_STOPPED:
+        return QStringLiteral("stopped");
+    case IPP_JSTATE_CANCELED:
+        return QStringLiteral("canceled");
+    case IPP_JSTATE_ABORTED:
+        return QStringLiteral("aborted");
+    case IPP_JSTATE_COMPLETED:
+        return QStringLiteral("completed");
+    }
+    return QString::number(state);
+}
+
+QString CupsPrintSystem::cleanJobName(const QString& name)
+{
+    QString clean = name;
+    for (QChar& character : clean) {
+        if (character.category() == QChar::Other_Control)
+            character = QLatin1Char(' ');
+    }
+    return clean;
 }

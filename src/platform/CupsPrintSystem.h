@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -7,9 +8,10 @@
 #include <optional>
 
 // The CUPS server this process talks to (CUPS_SERVER, client.conf, else the local
-// scheduler): its queues and their state, and PDF jobs sent to a queue. Each call opens
-// its own connection with a short connect and answer timeout, so a dead or silent
-// server ends as an error instead of a hang.
+// scheduler): its queues and their state, PDF jobs sent to a queue, and what became of
+// them. The server is the one named when the object is made; the calls themselves may
+// run on any thread. Each call opens its own connection with a short connect and answer
+// timeout, so a dead or silent server ends as an error instead of a hang.
 class CupsPrintSystem {
 public:
     using Options = QMap<QString, QString>;
@@ -26,6 +28,7 @@ public:
         int state = 0; // printer-state: 3 idle, 4 processing, 5 stopped
         bool acceptingJobs = false;
         QString stateMessage; // printer-state-message
+        QStringList stateReasons; // printer-state-reasons, without "none"
         QString error; // why the lookup failed
         bool stopped() const { return state == 5; }
     };
@@ -36,18 +39,42 @@ public:
         bool accepted() const { return jobId > 0; }
     };
 
+    struct JobStatus {
+        bool known = false; // false: the server could not be asked (see error)
+        int state = 0; // job-state: 3 pending ... 9 completed
+        QStringList reasons; // job-state-reasons, without "none"
+        QStringList printerReasons; // the printer's state reasons, without "none"
+        QString printerMessage; // the printer's state message
+        QString error;
+        bool completed() const { return state == 9; }
+        // Canceled, aborted or completed: nothing more will happen to it.
+        bool finished() const { return state >= 7; }
+        // Held or stopped: it waits for someone to step in.
+        bool waiting() const { return state == 4 || state == 6; }
+    };
+
     static constexpr int defaultTimeoutMilliseconds = 5000;
 
     explicit CupsPrintSystem(int timeoutMilliseconds = defaultTimeoutMilliseconds);
 
     Destinations destinations() const;
     QueueState queueState(const QString& queue) const;
-    // Sends the PDF file itself (no rasterising) as one job.
-    Submission submitPdf(const QString& queue, const QString& path, const QString& title, const Options& options) const;
+    // Sends the PDF bytes themselves (no rasterising) as one job.
+    Submission submitPdf(
+        const QString& queue, const QByteArray& pdf, const QString& title, const Options& options) const;
+    JobStatus jobStatus(int jobId) const;
+    // Nothing when the job is cancelled (or had already ended), else why not.
+    std::optional<QString> cancelJob(int jobId) const;
 
+    QString serverName() const { return QString::fromLocal8Bit(m_server); }
     // "idle", "processing", "stopped", or the number.
     static QString stateName(int state);
+    // "pending", "held", "processing", "stopped", "canceled", "aborted", "completed".
+    static QString jobStateName(int state);
+    // A job name without control characters (each becomes a blank).
+    static QString cleanJobName(const QString& name);
 
 private:
     int m_timeout;
+    QByteArray m_server;
 };

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
 
-// A file that opened as a PDF document (poppler). Printing sends the file itself.
+// A file that opened as a PDF document (poppler). The file is read once: the bytes that
+// were checked are the bytes that get printed, whatever happens to the path afterwards.
 class PdfDocument {
 public:
     // Nothing when the file is missing, unreadable, locked or not a PDF.
@@ -12,10 +14,12 @@ public:
 
     QString path() const { return m_path; }
     int pageCount() const { return m_pageCount; }
+    QByteArray data() const { return m_data; }
 
 private:
-    PdfDocument(QString path, int pageCount);
+    PdfDocument(QString path, QByteArray data, int pageCount);
 
     QString m_path;
+    QByteArray m_data;
     int m_pageCount = 0;
 };

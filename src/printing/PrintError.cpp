@@ -27,3 +27,10 @@ QString PrintError::localizedDescription() const
     return QStringLiteral("The operation couldn\u2019t be completed. (Inkovara.PrinterManager.PrintError error %1.)")
         .arg(static_cast<int>(m_kind));
 }
+
+QString PrintError::resultDescription() const
+{
+    if (m_reason.isEmpty())
+        return localizedDescription();
+    return localizedDescription() + QLatin1Char(' ') + m_reason;
+}

@@ -18,6 +18,9 @@ public:
     // The generic description: names the error type and the case number, never the
     // reason ("The operation couldn’t be completed. (Inkovara.PrinterManager.PrintError error 1.)").
     QString localizedDescription() const;
+    // What a print result shows: the generic description, followed by the reason when
+    // there is one, so the log says why (the job state, the printer's state reasons).
+    QString resultDescription() const;
 
 private:
     PrintError(Kind kind, QString reason);

@@ -3,15 +3,19 @@
 #include "localization/LocalizationManager.h"
 #include "platform/Bundle.h"
 #include "platform/Console.h"
+#include "platform/MainQueue.h"
 #include "platform/PdfDocument.h"
 #include "platform/StringFormat.h"
 #include "platform/UserDefaults.h"
 #include "printing/PdfFileChooser.h"
+#include "printing/PrintRun.h"
 
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
+
+#include <utility>
 
 namespace {
 
@@ -29,23 +33,28 @@ QString resultText(const char* key)
     return Bundle::main().localizedString(QString::fromLatin1(key));
 }
 
-// Fitted to the page, portrait, centred, no margins.
-CupsPrintSystem::Options defaultJobOptions()
+// What the stored print settings may change: how the one page is laid out (media and
+// tray, scaling, orientation, margins, colour mode, quality). Anything else, such as
+// copies or holding the job, would print more than one page or none at all.
+bool describesPageLayout(const QString& option)
 {
-    return {
-        { QStringLiteral("print-scaling"), QStringLiteral("fit") },
-        { QStringLiteral("fit-to-page"), QStringLiteral("true") },
-        { QStringLiteral("orientation-requested"), QStringLiteral("3") },
-        { QStringLiteral("page-top"), QStringLiteral("0") },
-        { QStringLiteral("page-bottom"), QStringLiteral("0") },
-        { QStringLiteral("page-left"), QStringLiteral("0") },
-        { QStringLiteral("page-right"), QStringLiteral("0") },
+    static const QStringList accepted = {
+        QStringLiteral("media"),
+        QStringLiteral("media-source"),
+        QStringLiteral("media-type"),
+        QStringLiteral("print-scaling"),
+        QStringLiteral("fit-to-page"),
+        QStringLiteral("scaling"),
+        QStringLiteral("orientation-requested"),
+        QStringLiteral("landscape"),
+        QStringLiteral("page-top"),
+        QStringLiteral("page-bottom"),
+        QStringLiteral("page-left"),
+        QStringLiteral("page-right"),
+        QStringLiteral("print-color-mode"),
+        QStringLiteral("print-quality"),
     };
-}
-
-QString withMessage(const QString& text, const QString& message)
-{
-    return message.isEmpty() ? text : text + QStringLiteral(": ") + message;
+    return accepted.contains(option);
 }
 
 } // namespace
@@ -90,10 +99,30 @@ void PrinterManager::setCustomPDFPath(const std::optional<QString>& path)
     Q_EMIT customPDFPathChanged();
 }
 
-void PrinterManager::updatePrinterList()
+void PrinterManager::updatePrinterList(std::function<void()> done)
 {
+    if (done)
+        m_listed.push_back(std::move(done));
+    // One listing at a time: a second request waits for the answer already asked for.
+    if (m_listing)
+        return;
+    m_listing = true;
     Console::print(QStringLiteral("开始更新打印机列表..."));
-    const CupsPrintSystem::Destinations destinations = m_printSystem.destinations();
+    const CupsPrintSystem printSystem;
+    m_worker.run<CupsPrintSystem::Destinations>(
+        this, [printSystem] { return printSystem.destinations(); },
+        [this](const CupsPrintSystem::Destinations& destinations) {
+            showPrinterList(destinations);
+            m_listing = false;
+            Q_EMIT printerListUpdated();
+            const std::vector<std::function<void()>> waiting = std::exchange(m_listed, {});
+            for (const auto& next : waiting)
+                next();
+        });
+}
+
+void PrinterManager::showPrinterList(const CupsPrintSystem::Destinations& destinations)
+{
     Console::print(QStringLiteral("系统默认打印机: ") + destinations.defaultName.value_or(QString()));
 
     if (m_availablePrinters != destinations.names) {
@@ -118,18 +147,25 @@ void PrinterManager::updatePrinterList()
 
 std::optional<PdfDocument> PrinterManager::loadTestPagePDF() const
 {
-    // A custom file that does not open falls back to the built-in page without a word.
-    if (m_customPDFPath && !m_customPDFPath->isEmpty()) {
-        if (auto document = PdfDocument::open(*m_customPDFPath))
-            return document;
-    }
     const std::optional<QString> builtIn
         = Bundle::main().pathForResource(QStringLiteral("testpage"), QStringLiteral("pdf"));
-    if (!builtIn) {
+    std::optional<PdfDocument> document = openTestPage(m_customPDFPath, builtIn);
+    if (!document && !builtIn)
         Console::print(QStringLiteral("无法找到测试页PDF文件"));
-        return std::nullopt;
+    return document;
+}
+
+std::optional<PdfDocument> PrinterManager::openTestPage(
+    const std::optional<QString>& customPath, const std::optional<QString>& builtInPath)
+{
+    // A custom file that does not open falls back to the built-in page without a word.
+    if (customPath && !customPath->isEmpty()) {
+        if (auto document = PdfDocument::open(*customPath))
+            return document;
     }
-    return PdfDocument::open(*builtIn);
+    if (!builtInPath)
+        return std::nullopt;
+    return PdfDocument::open(*builtInPath);
 }
 
 QString PrinterManager::testPageFileName() const
@@ -139,76 +175,33 @@ QString PrinterManager::testPageFileName() const
     return QFileInfo(*m_customPDFPath).fileName();
 }
 
-PrinterManager::PrintOutcome PrinterManager::printTestPage()
+void PrinterManager::printTestPage(PrintDone done)
 {
     const QString fileName = testPageFileName();
-    const std::optional<PdfDocument> document = loadTestPagePDF();
-    if (!document) {
-        Console::print(resultText("printer_error_pdf_load_failed"));
-        return { PrintError::pdfLoadFailed(), fileName };
-    }
-    return printPDF(*document, fileName);
+    const std::optional<QString> custom = m_customPDFPath;
+    const std::optional<QString> builtIn
+        = Bundle::main().pathForResource(QStringLiteral("testpage"), QStringLiteral("pdf"));
+    // Reading and checking the file may stall too (a network folder): on the worker.
+    m_worker.run<std::optional<PdfDocument>>(
+        this, [custom, builtIn] { return openTestPage(custom, builtIn); },
+        [this, fileName, builtIn, done = std::move(done)](const std::optional<PdfDocument>& document) {
+            if (!document) {
+                if (!builtIn)
+                    Console::print(QStringLiteral("无法找到测试页PDF文件"));
+                Console::print(resultText("printer_error_pdf_load_failed"));
+                if (done)
+                    done({ PrintError::pdfLoadFailed(), fileName });
+                return;
+            }
+            printPDF(*document, fileName, done);
+        });
 }
 
-PrinterManager::PrintOutcome PrinterManager::printPDF(const PdfDocument& document, const QString& fileName)
+void PrinterManager::printPDF(const PdfDocument& document, const QString& fileName, PrintDone done)
 {
-    if (!m_selectedPrinter || m_selectedPrinter->isEmpty()) {
-        Console::print(resultText("printer_error_no_printer_selected"));
-        return { PrintError::noPrinterSelected(), fileName };
-    }
-
-    Q_EMIT printingStarted();
-    const std::optional<QString> failure = submit(document);
-    Q_EMIT printingFinished();
-
-    if (!failure) {
-        Console::print(resultText("printer_operation_success"));
-        return { std::nullopt, fileName };
-    }
-    const QString reason = failure->isEmpty() ? resultText("printer_operation_failed_unknown") : *failure;
-    Console::print(StringFormat::format(resultText("printer_error_print_operation_failed"), { reason }));
-    return { PrintError::printOperationFailed(reason), fileName };
-}
-
-std::optional<QString> PrinterManager::submit(const PdfDocument& document)
-{
-    QString queue = *m_selectedPrinter;
-    CupsPrintSystem::QueueState state = m_printSystem.queueState(queue);
-    if (state.lookup == CupsPrintSystem::QueueState::Lookup::missing) {
-        // The printer went away since it was chosen: the job goes to the default queue.
-        const CupsPrintSystem::Destinations destinations = m_printSystem.destinations();
-        if (!destinations.defaultName) {
-            if (!destinations.error.isEmpty())
-                return destinations.error;
-            return QStringLiteral("The printer \"%1\" no longer exists and there is no default printer").arg(queue);
-        }
-        queue = *destinations.defaultName;
-        state = m_printSystem.queueState(queue);
-    }
-    if (state.lookup == CupsPrintSystem::QueueState::Lookup::missing)
-        return QStringLiteral("The printer \"%1\" does not exist").arg(queue);
-    if (state.lookup == CupsPrintSystem::QueueState::Lookup::failed)
-        return state.error;
-
-    // A stopped queue would hold the job and a rejecting one refuse it; either way
-    // nothing reaches paper, so it must not count as a success.
-    if (state.stopped() || !state.acceptingJobs) {
-        QString condition = CupsPrintSystem::stateName(state.state);
-        if (!state.acceptingJobs)
-            condition += QStringLiteral(", not accepting jobs");
-        return withMessage(QStringLiteral("The printer \"%1\" is %2").arg(queue, condition), state.stateMessage);
-    }
-
-    CupsPrintSystem::Options options = defaultJobOptions();
-    if (const auto saved = loadPrintSettings()) {
-        for (auto it = saved->cbegin(); it != saved->cend(); ++it)
-            options.insert(it.key(), it.value());
-    }
-    const CupsPrintSystem::Submission submission
-        = m_printSystem.submitPdf(queue, document.path(), QFileInfo(document.path()).fileName(), options);
-    if (!submission.accepted())
-        return submission.error;
-    return std::nullopt;
+    // The run belongs to this manager and goes away with it.
+    auto* run = new PrintRun(this, document, fileName, std::move(done));
+    run->start();
 }
 
 std::optional<CupsPrintSystem::Options> PrinterManager::loadPrintSettings() const
@@ -237,15 +230,30 @@ std::optional<CupsPrintSystem::Options> PrinterManager::loadPrintSettings() cons
         return fail(QStringLiteral("not a JSON object of option names and texts"));
 
     CupsPrintSystem::Options options;
+    QStringList ignored;
     const QJsonObject object = json.object();
     for (auto it = object.begin(); it != object.end(); ++it) {
         if (it.key().isEmpty() || !it.value().isString())
             return fail(QStringLiteral("the option \"%1\" has no text value").arg(it.key()));
-        options.insert(it.key(), it.value().toString());
+        if (describesPageLayout(it.key()))
+            options.insert(it.key(), it.value().toString());
+        else
+            ignored.append(it.key());
+    }
+    if (!ignored.isEmpty()) {
+        Console::print(QStringLiteral("⚠️ SavedPrintInfo: ignored options that do not describe the page layout: ")
+            + ignored.join(QStringLiteral(", ")));
     }
     if (options.isEmpty())
         return std::nullopt;
     return options;
+}
+
+int PrinterManager::jobTimeoutSeconds() const
+{
+    bool ok = false;
+    const int seconds = UserDefaults::standard().object(DefaultsKey::printJobTimeoutSeconds).toInt(&ok);
+    return ok && seconds > 0 ? seconds : defaultJobTimeoutSeconds;
 }
 
 void PrinterManager::selectCustomPDF()

@@ -1,20 +1,24 @@
 #pragma once
 
 #include "platform/CupsPrintSystem.h"
+#include "platform/CupsWorker.h"
+#include "platform/PdfDocument.h"
 #include "printing/PrintError.h"
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
+#include <vector>
 
-class PdfDocument;
 class PdfFileChooser;
 
 // The app's only contact with the print system (CUPS): lists the printers and picks
 // one (an Epson first), remembers which PDF is the test page, and prints it with no
-// dialog.
+// dialog. Every CUPS call runs on a worker thread; answers come back on the main queue.
+// A print counts as a success only once CUPS reports the job completed.
 class PrinterManager : public QObject {
     Q_OBJECT
 public:
@@ -23,6 +27,8 @@ public:
         QString fileName;
         bool succeeded() const { return !error.has_value(); }
     };
+
+    using PrintDone = std::function<void(const PrintOutcome&)>;
 
     explicit PrinterManager(QObject* parent = nullptr);
     ~PrinterManager() override;
@@ -33,13 +39,17 @@ public:
     std::optional<QString> customPDFPath() const;
     void setCustomPDFPath(const std::optional<QString>& path);
 
-    void updatePrinterList();
+    // Asks CUPS for the printers; the list, its console lines and the choice follow
+    // when the answer is in, then `done` runs.
+    void updatePrinterList(std::function<void()> done = {});
+    bool isUpdatingPrinterList() const { return m_listing; }
     std::optional<PdfDocument> loadTestPagePDF() const;
     // "default file", or the custom PDF's file name.
     QString testPageFileName() const;
-    // Synchronous; never shows a dialog.
-    PrintOutcome printTestPage();
-    PrintOutcome printPDF(const PdfDocument& document, const QString& fileName);
+    // Never shows a dialog. `done` gets the outcome on the main thread, never before
+    // this returns: success once the job has completed, else why it did not.
+    void printTestPage(PrintDone done);
+    void printPDF(const PdfDocument& document, const QString& fileName, PrintDone done);
 
     // Shows the PDF chooser; a choice becomes the custom page at once.
     void selectCustomPDF();
@@ -47,7 +57,12 @@ public:
     void loadCustomPDFPath();
     // The CUPS job options stored under "SavedPrintInfo" (a JSON object of option name
     // to text), or nothing when absent, empty or unreadable.
+    // Only options that describe how the page is laid out are taken; the others are
+    // named in one console line and left out.
     std::optional<CupsPrintSystem::Options> loadPrintSettings() const;
+    // How long a job may take to complete ("PrintJobTimeoutSeconds", default 15 min).
+    int jobTimeoutSeconds() const;
+    CupsWorker& worker() { return m_worker; }
 
     // The views hand in their chooser; without one selectCustomPDF does nothing.
     void setFileChooser(PdfFileChooser* chooser);
@@ -59,15 +74,24 @@ Q_SIGNALS:
     void selectedPrinterChanged();
     void availablePrintersChanged();
     void customPDFPathChanged();
-    // Tells the views a job is being handed to the print system (and when it is done).
+    void printerListUpdated();
+    // Tells the views a job is being handed to the print system, that CUPS took it and
+    // is printing it, and when its outcome is known.
     void printingStarted();
+    void printJobAccepted();
     void printingFinished();
 
 private:
-    // Nothing when CUPS accepted the job, else the reason it did not.
-    std::optional<QString> submit(const PdfDocument& document);
+    void showPrinterList(const CupsPrintSystem::Destinations& destinations);
+    // The custom PDF when it opens, else the built-in page; read once (any thread).
+    static std::optional<PdfDocument> openTestPage(
+        const std::optional<QString>& customPath, const std::optional<QString>& builtInPath);
 
-    CupsPrintSystem m_printSystem;
+    static constexpr int defaultJobTimeoutSeconds = 15 * 60;
+
+    CupsWorker m_worker;
+    bool m_listing = false;
+    std::vector<std::function<void()>> m_listed; // waiting for the listing in flight
     std::optional<QString> m_selectedPrinter;
     QStringList m_availablePrinters;
     std::optional<QString> m_customPDFPath;

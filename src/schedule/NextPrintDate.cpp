@@ -6,6 +6,8 @@
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
 
+#include <QTimeZone>
+
 #include <limits>
 
 namespace {
@@ -30,7 +32,14 @@ void postScheduleAdjusted(const QString& message)
 void ScheduleManager::calculateNextPrintDate(Done done)
 {
     const Calendar calendar = Calendar::current();
-    const QDateTime now = Clock::now();
+    // Never before the moment the timer last fired for: a clock a little behind (or a
+    // timer that fired early) must not plan that same moment again.
+    QDateTime now = Clock::now();
+    if (m_firedDeadline) {
+        const QDateTime fired = QDateTime::fromSecsSinceEpoch(*m_firedDeadline, QTimeZone::utc());
+        if (fired > now)
+            now = fired;
+    }
     const ScheduleOption option = m_scheduleOption;
 
     Calendar::Match match;
@@ -119,9 +128,10 @@ void ScheduleManager::calculateNextPrintDate(Done done)
 void ScheduleManager::finishNextPrintDate(const Calendar& calendar, const QDateTime& now, Done done)
 {
     // A date that survived from an earlier calculation (a weekly schedule without a
-    // weekday, say) and has already passed would fire again at once and print in a
-    // loop; it counts as no date, so the schedule moves on by a day.
-    if (!m_nextPrintDate || *m_nextPrintDate <= now) {
+    // weekday, say) and has already passed, or whose second has already fired, would
+    // fire again at once and print in a loop; it counts as no date, so the schedule
+    // moves on by a day.
+    if (!m_nextPrintDate || *m_nextPrintDate <= now || hasFired(*m_nextPrintDate)) {
         Console::print(QStringLiteral("Failed to calculate next print date, using default (1 day later)"));
         setNextPrintDate(calendar.adding(Calendar::Unit::Day, 1, now));
         postScheduleAdjusted(

@@ -57,6 +57,7 @@ void ScheduleManager::toggleSchedule()
 
     if (m_isEnabled) {
         Console::print(QStringLiteral("toggleSchedule: Disabling schedule..."));
+        ++m_switchOffs;
         cancelTimer();
         queue([this] {
             Console::print(QStringLiteral("toggleSchedule: Updating state and flag."));
@@ -102,12 +103,19 @@ void ScheduleManager::updateScheduleOption(const ScheduleOption& option)
         { { QStringLiteral("message"), QStringLiteral("User updated print schedule: ") + description } });
 
     if (m_isEnabled) {
-        queue([this] {
+        const quint64 switchOffs = m_switchOffs;
+        queue([this, switchOffs] {
+            // Switched off in between: nothing is planned or armed any more.
+            if (m_switchOffs != switchOffs)
+                return;
             if (m_appDelegate) {
                 if (HumidityService* fetcher = m_appDelegate->fetcher())
                     fetcher->refreshHumidity();
             }
-            calculateNextPrintDate([this] { setupTimer(); });
+            calculateNextPrintDate([this, switchOffs] {
+                if (m_switchOffs == switchOffs)
+                    setupTimer();
+            });
         });
     }
 }

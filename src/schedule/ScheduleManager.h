@@ -76,12 +76,19 @@ private:
     void queue(std::function<void()> step);
     // The common tail of calculateNextPrintDate: fallback, store, completion.
     void finishNextPrintDate(const Calendar& calendar, const QDateTime& now, Done done);
+    // A date whose whole second the timer has already fired for: arming it again would
+    // fire at once and print the same moment twice.
+    bool hasFired(const QDateTime& date) const;
 
     bool m_isEnabled = false;
     std::optional<QDateTime> m_nextPrintDate;
     ScheduleOption m_scheduleOption = ScheduleOption::defaultOption();
     std::unique_ptr<WallClockTimer> m_timer;
     bool m_isToggling = false;
+    qint64 m_armedDeadline = 0;
+    std::optional<qint64> m_firedDeadline;
+    // Counts switch-offs, so work that was in flight can tell it must not plan or arm.
+    quint64 m_switchOffs = 0;
     quint32 m_assertionID = 0;
     bool m_hasActiveAssertion = false;
     PrinterManager* m_printerManager = nullptr;

@@ -12,14 +12,25 @@
 #include "schedule/AppContext.h"
 #include "shared/WakeTime.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
+#include <QPointer>
 #include <QThread>
 
 void ScheduleManager::setupTimer()
 {
     Console::print(QStringLiteral("setupTimer called"));
-    if (!m_nextPrintDate) {
-        queue([this] { calculateNextPrintDate([this] { setupTimerInternal(); }); });
+    if (!m_nextPrintDate || hasFired(*m_nextPrintDate)) {
+        const quint64 switchOffs = m_switchOffs;
+        queue([this, switchOffs] {
+            if (m_switchOffs != switchOffs)
+                return;
+            calculateNextPrintDate([this, switchOffs] {
+                if (m_switchOffs == switchOffs)
+                    setupTimerInternal();
+            });
+        });
         return;
     }
     setupTimerInternal();
@@ -28,7 +39,7 @@ void ScheduleManager::setupTimer()
 void ScheduleManager::setupTimerInternal()
 {
     Console::print(QStringLiteral("setupTimerInternal called"));
-    if (!m_nextPrintDate) {
+    if (!m_nextPrintDate || hasFired(*m_nextPrintDate)) {
         Console::print(QStringLiteral("Error: Failed to calculate next print date"));
         return;
     }
@@ -37,6 +48,7 @@ void ScheduleManager::setupTimerInternal()
     const QDateTime date = *m_nextPrintDate;
     // Whole seconds, truncated toward zero (integer division does exactly that).
     const qint64 deadline = date.toMSecsSinceEpoch() / 1000;
+    m_armedDeadline = deadline;
     m_timer = std::make_unique<WallClockTimer>();
     m_timer->schedule(deadline, [this] { timerFired(); });
     Console::print(QStringLiteral("Timer set to fire at wall time: ") + Console::date(date));
@@ -66,18 +78,33 @@ void ScheduleManager::scheduleHelperWakeup(const QDateTime& date)
     });
 }
 
+bool ScheduleManager::hasFired(const QDateTime& date) const
+{
+    return m_firedDeadline && date.toMSecsSinceEpoch() / 1000 <= *m_firedDeadline;
+}
+
 void ScheduleManager::timerFired()
 {
     Console::print(QStringLiteral("Timer fired at: ") + Console::date(Clock::now()));
+    // This moment is spent, even when the date behind it lies a fraction of a second ahead.
+    m_firedDeadline = std::max(m_firedDeadline.value_or(m_armedDeadline), m_armedDeadline);
     queue([this] { handleTimerFired(); });
 }
 
 void ScheduleManager::handleTimerFired(Done done)
 {
-    // The next date is planned from the moment the print has finished.
-    auto replan = [this, done] {
-        calculateNextPrintDate([this, done] {
-            setupTimer();
+    // The next date is planned from the moment the print has finished, and not at all
+    // when the switch went off meanwhile.
+    const quint64 switchOffs = m_switchOffs;
+    auto replan = [this, done, switchOffs] {
+        if (m_switchOffs != switchOffs) {
+            if (done)
+                done();
+            return;
+        }
+        calculateNextPrintDate([this, done, switchOffs] {
+            if (m_switchOffs == switchOffs)
+                setupTimer();
             if (done)
                 done();
         });
@@ -109,21 +136,26 @@ void ScheduleManager::doPrint(Done done)
             QStringLiteral("Selected printer: ") + m_printerManager->selectedPrinter().value_or(QStringLiteral("nil")));
         Analytics::logEvent(QStringLiteral("Inkovara_printPageBySchedule"), {});
 
-        const PrinterManager::PrintOutcome outcome = m_printerManager->printTestPage();
-        if (outcome.succeeded()) {
-            Console::print(QStringLiteral("Print file [") + outcome.fileName + QStringLiteral("] result: success"));
-            UserDefaults::standard().setDate(DefaultsKey::lastSuccessfulPrintDate, Clock::now());
-            Console::print(QStringLiteral("已保存成功打印时间到 UserDefaults"));
-            NotificationCenter::defaultCenter().post(
-                NotificationName::printResult, QStringLiteral("Success printed: ") + outcome.fileName);
-        } else {
-            const QString description = outcome.error->localizedDescription();
-            Console::print(QStringLiteral("Print file [") + outcome.fileName + QStringLiteral("] result: failed - ")
-                + description);
-            NotificationCenter::defaultCenter().post(NotificationName::printResult,
-                QStringLiteral("Failed to print: ") + outcome.fileName + QStringLiteral(": ") + description);
-        }
-        if (done)
-            done();
+        // The result counts, and is posted, only once the job has completed (or failed).
+        QPointer<ScheduleManager> self(this);
+        m_printerManager->printTestPage([self, done](const PrinterManager::PrintOutcome& outcome) {
+            if (!self)
+                return;
+            if (outcome.succeeded()) {
+                Console::print(QStringLiteral("Print file [") + outcome.fileName + QStringLiteral("] result: success"));
+                UserDefaults::standard().setDate(DefaultsKey::lastSuccessfulPrintDate, Clock::now());
+                Console::print(QStringLiteral("已保存成功打印时间到 UserDefaults"));
+                NotificationCenter::defaultCenter().post(
+                    NotificationName::printResult, QStringLiteral("Success printed: ") + outcome.fileName);
+            } else {
+                const QString description = outcome.error->resultDescription();
+                Console::print(QStringLiteral("Print file [") + outcome.fileName + QStringLiteral("] result: failed - ")
+                    + description);
+                NotificationCenter::defaultCenter().post(NotificationName::printResult,
+                    QStringLiteral("Failed to print: ") + outcome.fileName + QStringLiteral(": ") + description);
+            }
+            if (done)
+                done();
+        });
     });
 }

@@ -20,12 +20,21 @@
 #include "ui/widgets/ViewStyle.h"
 #include "update/UpdaterManager.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// How long Print Now shows the outcome before it reads "Print Now" again.
+constexpr int outcomeShownMs = 8000;
+
+} // namespace
 
 MenuBarView::MenuBarView(PrinterManager* printerManager, ScheduleManager* scheduleManager, LogManager* logManager,
     UpdaterManager* updaterManager, QWidget* parent)
@@ -36,6 +45,7 @@ MenuBarView::MenuBarView(PrinterManager* printerManager, ScheduleManager* schedu
     , m_updaterManager(updaterManager)
     , m_sheets(new SheetHost(this))
     , m_fileChooser(std::make_unique<QtPdfFileChooser>(m_sheets))
+    , m_outcomeTimer(new QTimer(this))
 {
     setFont(ViewStyle::bodyFont());
     setFixedWidth(300);
@@ -52,8 +62,21 @@ MenuBarView::MenuBarView(PrinterManager* printerManager, ScheduleManager* schedu
         updatePrintNow();
     });
     connect(m_printerManager, &PrinterManager::customPDFPathChanged, this, &MenuBarView::updateFileRow);
-    connect(m_printerManager, &PrinterManager::printingStarted, this, [this] { setPrinting(true); });
-    connect(m_printerManager, &PrinterManager::printingFinished, this, [this] { setPrinting(false); });
+    connect(m_printerManager, &PrinterManager::printingStarted, this, [this] {
+        ++m_printsInFlight;
+        updatePrintNow();
+    });
+    connect(m_printerManager, &PrinterManager::printJobAccepted, this, [this] {
+        if (m_printNowState == PrintNowState::sending)
+            setPrintNowState(PrintNowState::printing);
+    });
+    connect(m_printerManager, &PrinterManager::printingFinished, this, [this] {
+        m_printsInFlight = std::max(m_printsInFlight - 1, 0);
+        updatePrintNow();
+    });
+    m_outcomeTimer->setSingleShot(true);
+    m_outcomeTimer->setInterval(outcomeShownMs);
+    connect(m_outcomeTimer, &QTimer::timeout, this, [this] { setPrintNowState(PrintNowState::idle); });
     connect(m_scheduleManager, &ScheduleManager::isEnabledChanged, this, [this] {
         updateSwitch();
         rebuildCardPlace();
@@ -77,7 +100,6 @@ MenuBarView::~MenuBarView()
 {
     if (m_printerManager)
         m_printerManager->setFileChooser(nullptr);
-    setPrinting(false);
 }
 
 void MenuBarView::setSheetParent(QWidget* window)
@@ -90,7 +112,7 @@ void MenuBarView::rebuildContent()
     QWidget* old = m_content;
     m_content = buildContent();
     if (old) {
-        layout()->replaceWidget(old, m_content);
+        delete layout()->replaceWidget(old, m_content);
         old->hide();
         // Deleted later: the rebuild may come from inside one of its buttons' handlers.
         old->deleteLater();
@@ -135,19 +157,39 @@ void MenuBarView::updateSwitch()
 
 void MenuBarView::updatePrintNow()
 {
-    if (m_printNowButton)
-        m_printNowButton->setEnabled(m_printerManager->selectedPrinter().has_value() && !m_printing);
+    if (!m_printNowButton)
+        return;
+    const bool busy = m_printNowState == PrintNowState::sending || m_printNowState == PrintNowState::printing;
+    m_printNowButton->setEnabled(m_printerManager->selectedPrinter().has_value() && m_printsInFlight == 0 && !busy);
+    const char* title = "Print Now";
+    switch (m_printNowState) {
+    case PrintNowState::idle:
+        break;
+    case PrintNowState::sending:
+        title = "Sending to printer\u2026";
+        break;
+    case PrintNowState::printing:
+        title = "Printing\u2026";
+        break;
+    case PrintNowState::succeeded:
+        title = "\u2713 Printed";
+        break;
+    case PrintNowState::failed:
+        title = "\u2717 Not printed";
+        break;
+    }
+    m_printNowButton->setText(LocalizationManager::shared().localizedString(QString::fromUtf8(title), QString()));
+    m_printNowButton->setToolTip(m_printNowState == PrintNowState::failed ? m_printNowDetail : QString());
 }
 
-void MenuBarView::setPrinting(bool printing)
+void MenuBarView::setPrintNowState(PrintNowState state, const QString& detail)
 {
-    if (printing == m_printing)
-        return;
-    m_printing = printing;
-    if (printing)
-        QApplication::setOverrideCursor(Qt::BusyCursor);
+    m_printNowState = state;
+    m_printNowDetail = detail;
+    if (state == PrintNowState::succeeded || state == PrintNowState::failed)
+        m_outcomeTimer->start();
     else
-        QApplication::restoreOverrideCursor();
+        m_outcomeTimer->stop();
     updatePrintNow();
 }
 
@@ -192,16 +234,24 @@ void MenuBarView::clearCustomPDF()
 void MenuBarView::printNow()
 {
     Analytics::logEvent(QStringLiteral("Inkovara_printPageByPrintNowButton"), {});
-    const PrinterManager::PrintOutcome outcome = m_printerManager->printTestPage();
-    const QString& fileName = outcome.fileName;
-    if (outcome.succeeded()) {
-        Console::print(QStringLiteral("Print file [") + fileName + QStringLiteral("] result: success"));
-        NotificationCenter::defaultCenter().post(
-            NotificationName::printResult, QStringLiteral("Success printed: ") + fileName);
-        return;
-    }
-    const QString description = outcome.error->localizedDescription();
-    Console::print(QStringLiteral("Print file [") + fileName + QStringLiteral("] result: failed - ") + description);
-    NotificationCenter::defaultCenter().post(NotificationName::printResult,
-        QStringLiteral("Failed to print: ") + fileName + QStringLiteral(": ") + description);
+    setPrintNowState(PrintNowState::sending);
+    // The outcome comes once the job has completed, or failed; the popover stays free.
+    m_printerManager->printTestPage([self = QPointer<MenuBarView>(this)](const PrinterManager::PrintOutcome& outcome) {
+        const QString& fileName = outcome.fileName;
+        if (outcome.succeeded()) {
+            Console::print(QStringLiteral("Print file [") + fileName + QStringLiteral("] result: success"));
+            NotificationCenter::defaultCenter().post(
+                NotificationName::printResult, QStringLiteral("Success printed: ") + fileName);
+        } else {
+            const QString description = outcome.error->resultDescription();
+            Console::print(
+                QStringLiteral("Print file [") + fileName + QStringLiteral("] result: failed - ") + description);
+            NotificationCenter::defaultCenter().post(NotificationName::printResult,
+                QStringLiteral("Failed to print: ") + fileName + QStringLiteral(": ") + description);
+        }
+        if (self) {
+            self->setPrintNowState(outcome.succeeded() ? PrintNowState::succeeded : PrintNowState::failed,
+                outcome.error ? outcome.error->resultDescription() : QString());
+        }
+    });
 }

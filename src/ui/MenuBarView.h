@@ -11,6 +11,7 @@ class PrinterManager;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QTimer;
 class QtPdfFileChooser;
 class ScheduleManager;
 class SheetHost;
@@ -28,6 +29,9 @@ class MenuBarView : public QWidget {
     Q_OBJECT
 public:
     enum class Sheet { none, scheduleConfig, logs, languageSelector, help };
+    // What the Print Now button shows: its title, the job on its way, then the outcome
+    // for a few seconds.
+    enum class PrintNowState { idle, sending, printing, succeeded, failed };
 
     MenuBarView(PrinterManager* printerManager, ScheduleManager* scheduleManager, LogManager* logManager,
         UpdaterManager* updaterManager, QWidget* parent = nullptr);
@@ -37,6 +41,7 @@ public:
     void setSheetParent(QWidget* window);
     SheetHost* sheetHost() const { return m_sheets; }
     Sheet shownSheet() const { return m_shownSheet; }
+    PrintNowState printNowState() const { return m_printNowState; }
 
     // The current build of the content and of the card's place (replaced on rebuild).
     QWidget* content() const { return m_content; }
@@ -65,7 +70,7 @@ private:
     void updateFileRow();
     void updateSwitch();
     void updatePrintNow();
-    void setPrinting(bool printing);
+    void setPrintNowState(PrintNowState state, const QString& detail = {});
     template <typename View> void presentSheet(Sheet sheet, View* view);
 
     QPointer<PrinterManager> m_printerManager;
@@ -76,7 +81,10 @@ private:
     SheetHost* m_sheets;
     std::unique_ptr<QtPdfFileChooser> m_fileChooser;
     Sheet m_shownSheet = Sheet::none;
-    bool m_printing = false;
+    int m_printsInFlight = 0; // Print Now and scheduled prints
+    PrintNowState m_printNowState = PrintNowState::idle;
+    QString m_printNowDetail; // why the last Print Now failed
+    QTimer* m_outcomeTimer;
 
     // Parts of the current content.
     QWidget* m_content = nullptr;

@@ -168,7 +168,7 @@ void MenuBarView::rebuildCardPlace()
     QWidget* old = m_cardPlace;
     m_cardPlace = place;
     if (QLayout* column = old->parentWidget()->layout())
-        column->replaceWidget(old, place);
+        delete column->replaceWidget(old, place);
     old->hide();
     old->deleteLater();
 }

@@ -1,5 +1,6 @@
 #include "platform/Bundle.h"
 #include "platform/UserDefaults.h"
+#include "printing/PrintWait.h"
 #include "printing/PrinterManager.h"
 #include "support/CupsServer.h"
 #include "support/TestEnvironment.h"
@@ -60,6 +61,7 @@ void TestPrinterList::choosesPrinter()
     LineCapture lines;
 
     PrinterManager manager;
+    QVERIFY(waitForPrinterList(manager));
 
     QCOMPARE(manager.availablePrinters(), expectedList);
     QCOMPARE(manager.selectedPrinter(), std::optional<QString>(expectedChoice));
@@ -80,19 +82,21 @@ void TestPrinterList::noQueuesMeansNoPrinter()
     LineCapture lines;
 
     PrinterManager manager;
+    QVERIFY(waitForPrinterList(manager));
 
     QVERIFY(manager.availablePrinters().isEmpty());
     QCOMPARE(manager.selectedPrinter(), std::nullopt);
-    QCOMPARE(lines.lines(),
-        (QStringList { QStringLiteral("开始更新打印机列表..."), QStringLiteral("系统默认打印机: "),
-            QStringLiteral("找到的打印机列表: []"), QStringLiteral("未找到 Epson 打印机") }));
+    const QStringList listing { QStringLiteral("开始更新打印机列表..."), QStringLiteral("系统默认打印机: "),
+        QStringLiteral("找到的打印机列表: []"), QStringLiteral("未找到 Epson 打印机") };
+    QCOMPARE(lines.lines(), listing);
 
+    // The print lists the printers once more before it gives up.
     lines.clear();
-    const PrinterManager::PrintOutcome outcome = manager.printTestPage();
-    QVERIFY(outcome.error);
-    QCOMPARE(outcome.error->kind(), PrintError::Kind::noPrinterSelected);
+    const auto outcome = printAndWait(manager);
+    QVERIFY(outcome && outcome->error);
+    QCOMPARE(outcome->error->kind(), PrintError::Kind::noPrinterSelected);
     QCOMPARE(lines.lines(),
-        QStringList { Bundle::main().localizedString(QStringLiteral("printer_error_no_printer_selected")) });
+        listing + QStringList { Bundle::main().localizedString(QStringLiteral("printer_error_no_printer_selected")) });
 }
 
 void TestPrinterList::noServerDoesNotBlock_data()
@@ -115,6 +119,10 @@ void TestPrinterList::noServerDoesNotBlock()
     timer.start();
 
     PrinterManager manager;
+    // The listing runs on the worker: the main thread is free at once.
+    QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY(manager.isUpdatingPrinterList());
+    QVERIFY(waitForPrinterList(manager));
 
     QVERIFY2(timer.elapsed() < limitMs, qPrintable(QString::number(timer.elapsed())));
     QVERIFY(manager.availablePrinters().isEmpty());

@@ -32,8 +32,10 @@ void TestPrintError::describesTypeAndCaseOnly()
     QCOMPARE(error.localizedDescription(),
         QStringLiteral("The operation couldn\u2019t be completed. (Inkovara.PrinterManager.PrintError error %1.)")
             .arg(number));
-    // The reason is for the console only.
+    // The generic description never carries the reason; the result text adds it after.
     QVERIFY(!error.localizedDescription().contains(QStringLiteral("Paper jam")));
+    QCOMPARE(error.resultDescription(),
+        error.reason().isEmpty() ? error.localizedDescription() : error.localizedDescription() + ' ' + error.reason());
     QCOMPARE(error.reason(), kind == PrintError::Kind::printOperationFailed ? QStringLiteral("Paper jam") : QString());
 }
 

@@ -3,6 +3,7 @@
 #include "platform/StringFormat.h"
 #include "platform/UserDefaults.h"
 #include "printing/PdfFixture.h"
+#include "printing/PrintWait.h"
 #include "printing/PrinterManager.h"
 #include "support/CupsServer.h"
 #include "support/TestEnvironment.h"
@@ -60,9 +61,9 @@ private Q_SLOTS:
     void fallsBackToBuiltInPage_data();
     void fallsBackToBuiltInPage();
     void missingBuiltInPageFails();
-    void noPrinterSelectedFails();
-    void removedPrinterGoesToDefaultQueue();
-    void removedPrinterWithoutDefaultFails();
+    void noSelectionListsAgain();
+    void removedPrinterListsAgain();
+    void removedPrinterWithoutAnyOtherFails();
     void queueThatCannotPrintFails_data();
     void queueThatCannotPrintFails();
     void serverDownFailsWithoutHanging_data();
@@ -103,6 +104,8 @@ void TestPrintTestPage::cleanup()
 std::unique_ptr<PrinterManager> TestPrintTestPage::makeManager()
 {
     auto manager = std::make_unique<PrinterManager>();
+    if (!waitForPrinterList(*manager))
+        qWarning() << "the printer list did not come";
     if (manager->selectedPrinter() != queue)
         qWarning() << "expected the queue" << queue << "to be chosen";
     return manager;
@@ -115,7 +118,9 @@ void TestPrintTestPage::printsBuiltInPageInPortrait()
     QSignalSpy finished(manager.get(), &PrinterManager::printingFinished);
     LineCapture lines;
 
-    const PrinterManager::PrintOutcome outcome = manager->printTestPage();
+    const auto result = printAndWait(*manager);
+    QVERIFY(result);
+    const PrinterManager::PrintOutcome& outcome = *result;
 
     QVERIFY2(outcome.succeeded(), qPrintable(outcome.error ? outcome.error->reason() : QString()));
     QCOMPARE(outcome.fileName, QStringLiteral("default file"));
@@ -137,7 +142,9 @@ void TestPrintTestPage::printsCustomPdf()
     UserDefaults::standard().setString(PrinterManager::customPDFPathKey, custom);
     auto manager = makeManager();
 
-    const PrinterManager::PrintOutcome outcome = manager->printTestPage();
+    const auto result = printAndWait(*manager);
+    QVERIFY(result);
+    const PrinterManager::PrintOutcome& outcome = *result;
 
     QVERIFY(outcome.succeeded());
     QCOMPARE(outcome.fileName, QStringLiteral("Head check.pdf"));
@@ -168,7 +175,9 @@ void TestPrintTestPage::fallsBackToBuiltInPage()
     auto manager = makeManager();
     LineCapture lines;
 
-    const PrinterManager::PrintOutcome outcome = manager->printTestPage();
+    const auto result = printAndWait(*manager);
+    QVERIFY(result);
+    const PrinterManager::PrintOutcome& outcome = *result;
 
     QVERIFY(outcome.succeeded());
     // The result still names the file the user chose, and the fallback is silent.
@@ -185,7 +194,9 @@ void TestPrintTestPage::missingBuiltInPageFails()
     QSignalSpy started(manager.get(), &PrinterManager::printingStarted);
     LineCapture lines;
 
-    const PrinterManager::PrintOutcome outcome = manager->printTestPage();
+    const auto result = printAndWait(*manager);
+    QVERIFY(result);
+    const PrinterManager::PrintOutcome& outcome = *result;
 
     QVERIFY(outcome.error);
     QCOMPARE(outcome.error->kind(), PrintError::Kind::pdfLoadFailed);
@@ -195,22 +206,29 @@ void TestPrintTestPage::missingBuiltInPageFails()
     QCOMPARE(m_server->jobCount(queue), 0);
 }
 
-void TestPrintTestPage::noPrinterSelectedFails()
+void TestPrintTestPage::noSelectionListsAgain()
 {
     auto manager = makeManager();
     manager->setSelectedPrinter(std::nullopt);
     LineCapture lines;
 
-    const PrinterManager::PrintOutcome outcome = manager->printTestPage();
+    const auto result = printAndWait(*manager);
+    QVERIFY(result);
+    const PrinterManager::PrintOutcome& outcome = *result;
 
-    QVERIFY(outcome.error);
-    QCOMPARE(outcome.error->kind(), PrintError::Kind::noPrinterSelected);
+    // No choice (cupsd was not up when the app started, say): the printers are listed
+    // again, with the Epson preference, and the page goes there.
+    QVERIFY2(outcome.succeeded(), qPrintable(outcome.error ? outcome.error->reason() : QString()));
     QCOMPARE(outcome.fileName, QStringLiteral("default file"));
-    QCOMPARE(lines.lines(), QStringList { text("printer_error_no_printer_selected") });
-    QCOMPARE(m_server->jobCount(queue), 0);
+    QCOMPARE(manager->selectedPrinter(), queue);
+    QCOMPARE(lines.lines(),
+        (QStringList { QStringLiteral("开始更新打印机列表..."), QStringLiteral("系统默认打印机: "),
+            QStringLiteral("找到的打印机列表: [\"EPSON_Test\"]"), QStringLiteral("找到 Epson 打印机: EPSON_Test"),
+            text("printer_operation_success") }));
+    QCOMPARE(m_server->jobCount(queue), 1);
 }
 
-void TestPrintTestPage::removedPrinterGoesToDefaultQueue()
+void TestPrintTestPage::removedPrinterListsAgain()
 {
     const QString fallback = QStringLiteral("Office");
     QVERIFY(m_server->addPdfQueue(fallback));
@@ -219,28 +237,33 @@ void TestPrintTestPage::removedPrinterGoesToDefaultQueue()
     QCOMPARE(manager->selectedPrinter(), queue);
     QVERIFY(m_server->deleteQueue(queue));
 
-    const PrinterManager::PrintOutcome outcome = manager->printTestPage();
+    const auto result = printAndWait(*manager);
+    QVERIFY(result);
+    const PrinterManager::PrintOutcome& outcome = *result;
 
     QVERIFY2(outcome.succeeded(), qPrintable(outcome.error ? outcome.error->reason() : QString()));
     QCOMPARE(pageCount(m_server->waitForCompletedJob(fallback)), pageCount(builtInPage()));
 }
 
-void TestPrintTestPage::removedPrinterWithoutDefaultFails()
+void TestPrintTestPage::removedPrinterWithoutAnyOtherFails()
 {
     auto manager = makeManager();
     QVERIFY(m_server->deleteQueue(queue));
     LineCapture lines;
 
-    const PrinterManager::PrintOutcome outcome = manager->printTestPage();
+    const auto result = printAndWait(*manager);
+    QVERIFY(result);
+    const PrinterManager::PrintOutcome& outcome = *result;
 
     QVERIFY(outcome.error);
     QCOMPARE(outcome.error->kind(), PrintError::Kind::printOperationFailed);
     QVERIFY2(outcome.error->reason().contains(queue), qPrintable(outcome.error->reason()));
-    QVERIFY2(
-        outcome.error->reason().contains(QStringLiteral("no default printer")), qPrintable(outcome.error->reason()));
-    QCOMPARE(lines.lines(),
-        QStringList {
-            StringFormat::format(text("printer_error_print_operation_failed"), { outcome.error->reason() }) });
+    QVERIFY2(outcome.error->reason().contains(QStringLiteral("does not exist")), qPrintable(outcome.error->reason()));
+    // The printers were listed again, once, before the print gave up.
+    QCOMPARE(lines.lines().count(QStringLiteral("开始更新打印机列表...")), 1);
+    QVERIFY(lines.lines().contains(QStringLiteral("找到的打印机列表: []")));
+    QCOMPARE(lines.lines().last(),
+        StringFormat::format(text("printer_error_print_operation_failed"), { outcome.error->reason() }));
 }
 
 void TestPrintTestPage::queueThatCannotPrintFails_data()
@@ -262,7 +285,9 @@ void TestPrintTestPage::queueThatCannotPrintFails()
     QSignalSpy finished(manager.get(), &PrinterManager::printingFinished);
     LineCapture lines;
 
-    const PrinterManager::PrintOutcome outcome = manager->printTestPage();
+    const auto result = printAndWait(*manager);
+    QVERIFY(result);
+    const PrinterManager::PrintOutcome& outcome = *result;
 
     // Nothing would reach paper: this must not be logged as a success.
     QVERIFY(outcome.error);
@@ -296,7 +321,9 @@ void TestPrintTestPage::serverDownFailsWithoutHanging()
 
     QElapsedTimer timer;
     timer.start();
-    const PrinterManager::PrintOutcome outcome = manager->printTestPage();
+    const auto result = printAndWait(*manager);
+    QVERIFY(result);
+    const PrinterManager::PrintOutcome& outcome = *result;
 
     QVERIFY2(timer.elapsed() < limitMs, qPrintable(QString::number(timer.elapsed())));
     QVERIFY(outcome.error);
@@ -308,17 +335,25 @@ void TestPrintTestPage::serverDownFailsWithoutHanging()
 
 void TestPrintTestPage::storedOptionsApply()
 {
-    const QString custom = m_files->filePath(QStringLiteral("three.pdf"));
-    QVERIFY(writePdfFixture(custom, 3));
-    UserDefaults::standard().setString(PrinterManager::customPDFPathKey, custom);
-    UserDefaults::standard().setData(PrinterManager::printInfoKey, QByteArray(R"({"page-ranges": "2"})"));
+    // The page size applies; holding the job or printing it three times does not.
+    UserDefaults::standard().setData(
+        PrinterManager::printInfoKey, QByteArray(R"({"media": "A5", "job-hold-until": "indefinite", "copies": "3"})"));
     auto manager = makeManager();
-    QCOMPARE(manager->loadPrintSettings(),
-        (CupsPrintSystem::Options { { QStringLiteral("page-ranges"), QStringLiteral("2") } }));
+    LineCapture lines;
 
-    QVERIFY(manager->printTestPage().succeeded());
+    const auto outcome = printAndWait(*manager);
 
-    QCOMPARE(pageCount(m_server->waitForCompletedJob(queue)), 1);
+    QVERIFY2(
+        outcome && outcome->succeeded(), qPrintable(outcome && outcome->error ? outcome->error->reason() : QString()));
+    const QString ignoredLine = QStringLiteral(
+        "⚠️ SavedPrintInfo: ignored options that do not describe the page layout: copies, job-hold-until");
+    QCOMPARE(lines.lines(), (QStringList { ignoredLine, text("printer_operation_success") }));
+    const std::optional<QString> output = m_server->waitForCompletedJob(queue);
+    QVERIFY(output);
+    QCOMPARE(pageCount(output), pageCount(builtInPage()));
+    QCOMPARE(firstPageSize(*output).toSize(), QSize(420, 595));
+    QCOMPARE(
+        manager->loadPrintSettings(), (CupsPrintSystem::Options { { QStringLiteral("media"), QStringLiteral("A5") } }));
 }
 
 void TestPrintTestPage::unreadableStoredOptionsUseDefaults_data()
@@ -336,7 +371,9 @@ void TestPrintTestPage::unreadableStoredOptionsUseDefaults()
     auto manager = makeManager();
     LineCapture lines;
 
-    const PrinterManager::PrintOutcome outcome = manager->printTestPage();
+    const auto result = printAndWait(*manager);
+    QVERIFY(result);
+    const PrinterManager::PrintOutcome& outcome = *result;
 
     QVERIFY(outcome.succeeded());
     QCOMPARE(lines.lines().size(), 2);

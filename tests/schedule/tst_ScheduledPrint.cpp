@@ -5,6 +5,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
 #include "printing/PrintError.h"
+#include "printing/PrintWait.h"
 #include "printing/PrinterManager.h"
 #include "printlog/LogManager.h"
 #include "schedule/ScheduleManager.h"
@@ -212,14 +213,22 @@ void ScheduledPrintTest::printOnPrivateServer()
     Clock::setNowForTesting([] { return evening; });
 
     PrinterManager printers;
+    QVERIFY(waitForPrinterList(printers));
     QCOMPARE(printers.selectedPrinter(), std::optional<QString>(QStringLiteral("Office")));
     auto manager = makeManager(R"({"type":"daily","hour":21,"minute":0})", &printers);
+    // The success is posted only once CUPS has completed the job.
+    QList<int> statesWhenPosted;
+    QObject context;
+    const auto token = NotificationCenter::defaultCenter().addObserver(NotificationName::printResult, &context,
+        [&](const Notification&) { statesWhenPosted = server.jobStates(QStringLiteral("Office")); });
     LineCapture console;
     bool finished = false;
     manager->doPrint([&finished] { finished = true; });
     QTRY_VERIFY_WITH_TIMEOUT(finished, 30000);
 
     QCOMPARE(m_results, QStringList { "Success printed: default file" });
+    NotificationCenter::defaultCenter().removeObserver(token);
+    QCOMPARE(statesWhenPosted, QList<int> { 9 });
     QVERIFY(console.contains(QStringLiteral("Selected printer: Office")));
     const int success = console.indexOf(QStringLiteral("Print file [default file] result: success"));
     QVERIFY(success > 0);

@@ -87,6 +87,7 @@ CupsServer::CupsServer(Mode mode)
 CupsServer::~CupsServer()
 {
     if (m_cupsd.state() != QProcess::NotRunning) {
+        setPaused(false);
         // Stop this cupsd only, by its PID.
         m_cupsd.terminate();
         if (!m_cupsd.waitForFinished(5000)) {
@@ -227,6 +228,13 @@ bool CupsServer::addPdfQueue(const QString& name)
             QStringLiteral("-m"), pdfDriver, QStringLiteral("-E") });
 }
 
+bool CupsServer::addQueue(const QString& name, const QString& deviceUri)
+{
+    return run(QStringLiteral("lpadmin"),
+        { QStringLiteral("-p"), name, QStringLiteral("-v"), deviceUri, QStringLiteral("-m"), pdfDriver,
+            QStringLiteral("-E") });
+}
+
 QString CupsServer::outputPath(const QString& name) const
 {
     return QDir(m_dir.path()).filePath(QStringLiteral("out-") + name + QStringLiteral(".pdf"));
@@ -270,7 +278,7 @@ std::optional<QList<CupsServer::Job>> CupsServer::jobs(const QString& name) cons
     const bool failed = count < 0 || (count == 0 && cupsLastError() > IPP_STATUS_OK_CONFLICTING);
     QList<Job> result;
     for (int i = 0; i < count; ++i)
-        result.append({ list[i].id, static_cast<int>(list[i].state) });
+        result.append({ list[i].id, static_cast<int>(list[i].state), QString::fromUtf8(list[i].title) });
     cupsFreeJobs(count, list);
     httpClose(http);
     if (failed)
@@ -307,4 +315,26 @@ std::optional<QString> CupsServer::waitForCompletedJob(const QString& name, int 
         QThread::msleep(50);
     }
     return std::nullopt;
+}
+
+QList<int> CupsServer::jobStates(const QString& name) const
+{
+    QList<int> states;
+    for (const Job& job : jobs(name).value_or(QList<Job>()))
+        states.append(job.state);
+    return states;
+}
+
+QStringList CupsServer::jobTitles(const QString& name) const
+{
+    QStringList titles;
+    for (const Job& job : jobs(name).value_or(QList<Job>()))
+        titles.append(job.title);
+    return titles;
+}
+
+bool CupsServer::setPaused(bool paused)
+{
+    const qint64 pid = m_cupsd.processId();
+    return pid > 0 && ::kill(static_cast<pid_t>(pid), paused ? SIGSTOP : SIGCONT) == 0;
 }

@@ -39,6 +39,8 @@ public:
     // A PDF-writing queue, enabled and accepting jobs; its output is outputPath(name).
     bool addPdfQueue(const QString& name);
     QString outputPath(const QString& name) const;
+    // A queue with the PDF driver on any device URI (one that fails, one that never ends).
+    bool addQueue(const QString& name, const QString& deviceUri);
     bool setDefaultQueue(const QString& name);
     bool deleteQueue(const QString& name);
     // cupsdisable: the queue keeps jobs but prints none (printer-state 5).
@@ -48,6 +50,11 @@ public:
 
     // Every job the queue has had, whatever its state.
     int jobCount(const QString& name) const;
+    // The job-state of each of the queue's jobs, and their names, oldest first.
+    QList<int> jobStates(const QString& name) const;
+    QStringList jobTitles(const QString& name) const;
+    // SIGSTOP / SIGCONT to this cupsd: it keeps its socket but answers nothing.
+    bool setPaused(bool paused);
     // Waits for the queue's next job (newer than the last one waited for) to complete
     // and returns the output PDF; nothing when it ends otherwise or time runs out.
     std::optional<QString> waitForCompletedJob(const QString& name, int timeoutMs = 20000);
@@ -63,6 +70,7 @@ private:
     struct Job {
         int id = 0;
         int state = 0;
+        QString title;
     };
     // The queue's jobs, oldest first; nothing when the server cannot be asked.
     std::optional<QList<Job>> jobs(const QString& name) const;

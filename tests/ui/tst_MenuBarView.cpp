@@ -2,6 +2,7 @@
 #include "platform/Analytics.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
+#include "printing/PrintWait.h"
 #include "printing/PrinterManager.h"
 #include "printlog/LogManager.h"
 #include "schedule/ScheduleManager.h"
@@ -20,11 +21,16 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -43,6 +49,8 @@ struct Managers {
     {
         context.setXpcClient(&xpc);
         printers = std::make_unique<PrinterManager>();
+        if (!waitForPrinterList(*printers))
+            qWarning("the printer list did not come");
         schedule = std::make_unique<ScheduleManager>(printers.get(), &context);
         logs = std::make_unique<LogManager>();
         context.setLogManager(logs.get());
@@ -214,25 +222,32 @@ private Q_SLOTS:
         auto* printNow = child<QPushButton>(view.get(), "printNowButton");
         QVERIFY(printNow->isEnabled());
 
-        // While the job is handed over: busy cursor, and no second Print Now.
-        bool busyWhilePrinting = false;
-        bool disabledWhilePrinting = false;
-        connect(m.printers.get(), &PrinterManager::printingStarted, this, [&] {
-            busyWhilePrinting
-                = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::BusyCursor;
-            disabledWhilePrinting = !printNow->isEnabled();
+        // While the job is on its way and printing, the button says so and takes no
+        // second click; the outcome comes only once CUPS has completed the job.
+        QString textWhenAccepted;
+        bool enabledWhenAccepted = true;
+        connect(m.printers.get(), &PrinterManager::printJobAccepted, this, [&] {
+            textWhenAccepted = printNow->text();
+            enabledWhenAccepted = printNow->isEnabled();
         });
 
         PrintResults results;
         LineCapture console;
         QTest::mouseClick(printNow, Qt::LeftButton);
+        QCOMPARE(view->printNowState(), MenuBarView::PrintNowState::sending);
+        QCOMPARE(printNow->text(), QStringLiteral("Sending to printer\u2026"));
+        QVERIFY(!printNow->isEnabled());
+        QVERIFY(results.texts.isEmpty());
 
-        QCOMPARE(results.texts, QStringList { QStringLiteral("Success printed: default file") });
+        QTRY_COMPARE_WITH_TIMEOUT(
+            results.texts, QStringList { QStringLiteral("Success printed: default file") }, 30000);
+        QCOMPARE(textWhenAccepted, QStringLiteral("Printing\u2026"));
+        QVERIFY(!enabledWhenAccepted);
         QVERIFY(console.contains(QStringLiteral("Print file [default file] result: success")));
-        QVERIFY(busyWhilePrinting);
-        QVERIFY(disabledWhilePrinting);
-        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(view->printNowState(), MenuBarView::PrintNowState::succeeded);
+        QCOMPARE(printNow->text(), QStringLiteral("\u2713 Printed"));
         QVERIFY(printNow->isEnabled());
+        QVERIFY(!QApplication::overrideCursor());
         QVERIFY(!UserDefaults::standard().contains(DefaultsKey::lastSuccessfulPrintDate));
         QVERIFY(m_cups->waitForCompletedJob(queueName).has_value());
         QTRY_COMPARE(m.logs->logs().value(0).message, QStringLiteral("Success printed: default file"));
@@ -242,6 +257,41 @@ private Q_SLOTS:
         QVERIFY(analytics.readAll().contains("\"name\":\"Inkovara_printPageByPrintNowButton\""));
     }
 
+    void stoppedCupsdNeverFreezesThePopover()
+    {
+        if (!m_haveCups)
+            QSKIP("needs the private cupsd");
+        Managers m;
+        auto view = m.makeView();
+        auto* printNow = child<QPushButton>(view.get(), "printNowButton");
+        QVERIFY(printNow->isEnabled());
+        PrintResults results;
+
+        // cupsd keeps its socket but answers nothing while stopped.
+        QVERIFY(m_cups->setPaused(true));
+        const auto resume = qScopeGuard([this] { m_cups->setPaused(false); });
+        QElapsedTimer sinceLastTurn;
+        qint64 longestGap = 0;
+        QTimer heartbeat;
+        connect(
+            &heartbeat, &QTimer::timeout, this, [&] { longestGap = std::max(longestGap, sinceLastTurn.restart()); });
+        heartbeat.start(10);
+        sinceLastTurn.start();
+        QTest::mouseClick(printNow, Qt::LeftButton);
+        QTest::qWait(3000);
+        heartbeat.stop();
+
+        QVERIFY2(longestGap < 250, qPrintable(QString::number(longestGap)));
+        QCOMPARE(printNow->text(), QStringLiteral("Sending to printer\u2026"));
+        QVERIFY(results.texts.isEmpty());
+
+        // Once it answers again, the print ends one way or the other.
+        m_cups->setPaused(false);
+        QTRY_COMPARE_WITH_TIMEOUT(results.texts.size(), 1, 30000);
+        QVERIFY(view->printNowState() == MenuBarView::PrintNowState::succeeded
+            || view->printNowState() == MenuBarView::PrintNowState::failed);
+    }
+
     void printNowReportsFailure()
     {
         if (!m_haveCups)
@@ -249,18 +299,33 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString custom = dir.filePath(QStringLiteral("Head check.pdf")); // missing: the built-in page goes
         Managers m;
+        const QString jammed = QStringLiteral("Jammed");
+        QVERIFY(m_cups->addPdfQueue(jammed));
+        QVERIFY(m_cups->stopQueue(jammed, QStringLiteral("Paper jam")));
         m.printers->setCustomPDFPath(custom);
-        m.printers->setSelectedPrinter(QStringLiteral("No_Such_Queue"));
+        m.printers->setSelectedPrinter(jammed);
         auto view = m.makeView();
         PrintResults results;
         LineCapture console;
-        QTest::mouseClick(child<QPushButton>(view.get(), "printNowButton"), Qt::LeftButton);
+        auto* printNow = child<QPushButton>(view.get(), "printNowButton");
+        QTest::mouseClick(printNow, Qt::LeftButton);
 
-        const QString description
-            = QStringLiteral("The operation couldn\u2019t be completed. (Inkovara.PrinterManager.PrintError error 0.)");
-        QCOMPARE(results.texts, QStringList { QStringLiteral("Failed to print: Head check.pdf: ") + description });
-        QVERIFY(console.contains(QStringLiteral("Print file [Head check.pdf] result: failed - ") + description));
-        QVERIFY(!QApplication::overrideCursor());
+        QTRY_COMPARE_WITH_TIMEOUT(results.texts.size(), 1, 30000);
+        const QString prefix = QStringLiteral("Failed to print: Head check.pdf: ")
+            + QStringLiteral(
+                "The operation couldn\u2019t be completed. (Inkovara.PrinterManager.PrintError error 0.) ");
+        QVERIFY2(results.texts.first().startsWith(prefix), qPrintable(results.texts.first()));
+        QVERIFY2(results.texts.first().contains(QStringLiteral("Paper jam")), qPrintable(results.texts.first()));
+        QVERIFY(console.contains(QStringLiteral("Print file [Head check.pdf] result: failed - ")
+            + results.texts.first().mid(QStringLiteral("Failed to print: Head check.pdf: ").size())));
+        // The button tells the outcome, the reason in its tip, then reads "Print Now" again.
+        QCOMPARE(view->printNowState(), MenuBarView::PrintNowState::failed);
+        QCOMPARE(printNow->text(), QStringLiteral("\u2717 Not printed"));
+        QVERIFY(printNow->toolTip().contains(QStringLiteral("Paper jam")));
+        QTRY_COMPARE_WITH_TIMEOUT(printNow->text(), QStringLiteral("Print Now"), 15000);
+        QVERIFY(printNow->toolTip().isEmpty());
+        QCOMPARE(m_cups->jobCount(jammed), 0);
+        QVERIFY(m_cups->deleteQueue(jammed));
     }
 
     void fileRowShowsAndClearsCustomPdf()

@@ -1,0 +1,252 @@
+#include "printing/PrintRun.h"
+
+#include "platform/Bundle.h"
+#include "platform/Console.h"
+#include "platform/PdfDocument.h"
+#include "platform/StringFormat.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int firstPollMs = 100;
+constexpr int longestPollMs = 2000;
+
+QString resultText(const char* key)
+{
+    return Bundle::main().localizedString(QString::fromLatin1(key));
+}
+
+// Fitted to the page, portrait, centred, no margins.
+CupsPrintSystem::Options defaultJobOptions()
+{
+    return {
+        { QStringLiteral("print-scaling"), QStringLiteral("fit") },
+        { QStringLiteral("fit-to-page"), QStringLiteral("true") },
+        { QStringLiteral("orientation-requested"), QStringLiteral("3") },
+        { QStringLiteral("page-top"), QStringLiteral("0") },
+        { QStringLiteral("page-bottom"), QStringLiteral("0") },
+        { QStringLiteral("page-left"), QStringLiteral("0") },
+        { QStringLiteral("page-right"), QStringLiteral("0") },
+    };
+}
+
+QString listOrNone(const QStringList& keywords)
+{
+    return keywords.isEmpty() ? QStringLiteral("none") : keywords.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+PrintRun::PrintRun(
+    PrinterManager* manager, const PdfDocument& document, const QString& fileName, PrinterManager::PrintDone done)
+    : QObject(manager)
+    , m_manager(manager)
+    , m_pdf(document.data())
+    , m_title(QFileInfo(document.path()).fileName())
+    , m_fileName(fileName)
+    , m_done(std::move(done))
+{
+    m_pollTimer.setSingleShot(true);
+    connect(&m_pollTimer, &QTimer::timeout, this, &PrintRun::poll);
+}
+
+void PrintRun::start()
+{
+    // A listing still under way (at start, say) is waited for before a printer is checked.
+    if (m_manager->isUpdatingPrinterList())
+        m_manager->updatePrinterList([this] { choosePrinter(); });
+    else
+        MainQueue::async([self = QPointer<PrintRun>(this)] {
+            if (self)
+                self->choosePrinter();
+        });
+}
+
+bool PrintRun::relistThen(void (PrintRun::*next)())
+{
+    if (m_relisted)
+        return false;
+    // The list may be stale: cupsd was not up at start, or a printer came later.
+    m_relisted = true;
+    QPointer<PrintRun> self(this);
+    m_manager->updatePrinterList([self, next] {
+        if (self)
+            (self->*next)();
+    });
+    return true;
+}
+
+void PrintRun::choosePrinter()
+{
+    const std::optional<QString> selected = m_manager->selectedPrinter();
+    if (!selected || selected->isEmpty()) {
+        if (relistThen(&PrintRun::choosePrinter))
+            return;
+        Console::print(resultText("printer_error_no_printer_selected"));
+        finish({ PrintError::noPrinterSelected(), m_fileName });
+        return;
+    }
+    if (!m_started) {
+        m_started = true;
+        Q_EMIT m_manager->printingStarted();
+    }
+    checkQueue(*selected);
+}
+
+void PrintRun::checkQueue(const QString& queue)
+{
+    const CupsPrintSystem printSystem;
+    m_manager->worker().run<CupsPrintSystem::QueueState>(
+        this, [printSystem, queue] { return printSystem.queueState(queue); },
+        [this, queue](const CupsPrintSystem::QueueState& state) { onQueueState(queue, state); });
+}
+
+void PrintRun::onQueueState(const QString& queue, const CupsPrintSystem::QueueState& state)
+{
+    using Lookup = CupsPrintSystem::QueueState::Lookup;
+    if (state.lookup == Lookup::missing) {
+        if (relistThen(&PrintRun::choosePrinter))
+            return;
+        fail(PrintError::printOperationFailed(QStringLiteral("The printer \"%1\" does not exist").arg(queue)));
+        return;
+    }
+    if (state.lookup == Lookup::failed) {
+        fail(PrintError::printOperationFailed(state.error));
+        return;
+    }
+    // A stopped queue would hold the job and a rejecting one refuse it; either way
+    // nothing reaches paper, so it must not count as a success.
+    if (state.stopped() || !state.acceptingJobs) {
+        QString reason = QStringLiteral("The printer \"%1\" is %2").arg(queue, CupsPrintSystem::stateName(state.state));
+        if (!state.acceptingJobs)
+            reason += QStringLiteral(", not accepting jobs");
+        if (!state.stateMessage.isEmpty())
+            reason += QStringLiteral(": ") + state.stateMessage;
+        reason += QStringLiteral(" (printer state reasons: ") + listOrNone(state.stateReasons) + QLatin1Char(')');
+        fail(PrintError::printOperationFailed(reason));
+        return;
+    }
+    submit(queue);
+}
+
+void PrintRun::submit(const QString& queue)
+{
+    CupsPrintSystem::Options options = defaultJobOptions();
+    if (const auto saved = m_manager->loadPrintSettings()) {
+        for (auto it = saved->cbegin(); it != saved->cend(); ++it)
+            options.insert(it.key(), it.value());
+    }
+    m_queue = queue;
+    m_timeoutSeconds = m_manager->jobTimeoutSeconds();
+    const CupsPrintSystem printSystem;
+    m_manager->worker().run<CupsPrintSystem::Submission>(
+        this,
+        [printSystem, queue, pdf = m_pdf, title = m_title, options] {
+            return printSystem.submitPdf(queue, pdf, title, options);
+        },
+        [this](const CupsPrintSystem::Submission& submission) {
+            if (!submission.accepted()) {
+                fail(PrintError::printOperationFailed(submission.error));
+                return;
+            }
+            m_jobId = submission.jobId;
+            m_deadline = QDeadlineTimer(std::chrono::seconds(m_timeoutSeconds));
+            m_pollInterval = firstPollMs;
+            Q_EMIT m_manager->printJobAccepted();
+            m_pollTimer.start(m_pollInterval);
+        });
+}
+
+void PrintRun::poll()
+{
+    const CupsPrintSystem printSystem;
+    const int jobId = m_jobId;
+    m_manager->worker().run<CupsPrintSystem::JobStatus>(
+        this, [printSystem, jobId] { return printSystem.jobStatus(jobId); },
+        [this](const CupsPrintSystem::JobStatus& status) { onJobStatus(status); });
+}
+
+void PrintRun::onJobStatus(const CupsPrintSystem::JobStatus& status)
+{
+    if (status.known && status.completed()) {
+        succeed();
+        return;
+    }
+    if (status.known && status.finished()) {
+        fail(PrintError::printOperationFailed(QStringLiteral("Job %1 on \"%2\" was %3")
+                                                  .arg(m_jobId)
+                                                  .arg(m_queue, CupsPrintSystem::jobStateName(status.state))
+            + jobDescription(status)));
+        return;
+    }
+    // Held or stopped: nothing will come out until someone steps in.
+    if (status.known && status.waiting()) {
+        cancelAndFail(QStringLiteral("Job %1 on \"%2\" is %3")
+                          .arg(m_jobId)
+                          .arg(m_queue, CupsPrintSystem::jobStateName(status.state))
+            + jobDescription(status));
+        return;
+    }
+    if (m_deadline.hasExpired()) {
+        cancelAndFail(QStringLiteral("Job %1 on \"%2\" did not complete within %3 s")
+                          .arg(m_jobId)
+                          .arg(m_queue)
+                          .arg(m_timeoutSeconds)
+            + jobDescription(status));
+        return;
+    }
+    m_pollInterval = std::min(m_pollInterval * 2, longestPollMs);
+    const qint64 remaining = std::max<qint64>(m_deadline.remainingTime(), 0);
+    m_pollTimer.start(static_cast<int>(std::min<qint64>(m_pollInterval, remaining + 1)));
+}
+
+QString PrintRun::jobDescription(const CupsPrintSystem::JobStatus& status) const
+{
+    if (!status.known)
+        return QStringLiteral(" (job state unknown: ") + status.error + QLatin1Char(')');
+    QString details = QStringLiteral(" (job state: ") + CupsPrintSystem::jobStateName(status.state)
+        + QStringLiteral("; job state reasons: ") + listOrNone(status.reasons)
+        + QStringLiteral("; printer state reasons: ") + listOrNone(status.printerReasons);
+    if (!status.printerMessage.isEmpty())
+        details += QStringLiteral("; printer message: ") + status.printerMessage;
+    return details + QLatin1Char(')');
+}
+
+void PrintRun::cancelAndFail(const QString& reason)
+{
+    const CupsPrintSystem printSystem;
+    const int jobId = m_jobId;
+    m_manager->worker().run<std::optional<QString>>(
+        this, [printSystem, jobId] { return printSystem.cancelJob(jobId); },
+        [this, reason](const std::optional<QString>& error) {
+            const QString what = error ? QStringLiteral("; cancelling it failed: ") + *error
+                                       : QStringLiteral("; the job was cancelled");
+            fail(PrintError::printOperationFailed(reason + what));
+        });
+}
+
+void PrintRun::succeed()
+{
+    Console::print(resultText("printer_operation_success"));
+    finish({ std::nullopt, m_fileName });
+}
+
+void PrintRun::fail(const PrintError& error)
+{
+    const QString reason = error.reason().isEmpty() ? resultText("printer_operation_failed_unknown") : error.reason();
+    Console::print(StringFormat::format(resultText("printer_error_print_operation_failed"), { reason }));
+    finish({ PrintError::printOperationFailed(reason), m_fileName });
+}
+
+void PrintRun::finish(const PrinterManager::PrintOutcome& outcome)
+{
+    if (m_started)
+        Q_EMIT m_manager->printingFinished();
+    const PrinterManager::PrintDone done = std::move(m_done);
+    deleteLater();
+    if (done)
+        done(outcome);
+}
