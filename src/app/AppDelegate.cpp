@@ -10,8 +10,8 @@
 #include "printlog/LogManager.h"
 #include "schedule/ScheduleManager.h"
 #include "ui/MenuBarView.h"
-#include "ui/popup/Popover.h"
 #include "ui/UpdateResultDialog.h"
+#include "ui/popup/Popover.h"
 #include "update/SoftwareUpdater.h"
 #include "update/UpdaterManager.h"
 
@@ -78,8 +78,7 @@ void AppDelegate::applicationDidFinishLaunching()
     // printer manager its PDF chooser, shown as a sheet over the popover.
     m_popover = std::make_unique<Popover>(view);
 
-    connect(m_updaterManager->updaterController()->updater(), &SoftwareUpdater::checkFinished, this,
-        [this](const SoftwareUpdater::CheckResult& result) { UpdateResultDialog::present(result, m_popover.get()); });
+    UpdateResultDialog::follow(m_updaterManager->updaterController()->updater(), m_popover.get());
 
     m_statusItem = std::make_unique<StatusItem>();
     connect(m_statusItem.get(), &StatusItem::triggered, this, &AppDelegate::togglePopover);
@@ -99,6 +98,9 @@ void AppDelegate::togglePopover()
 
 void AppDelegate::applicationWillTerminate()
 {
+    // An open schedule editor saves as it closes, while the managers are all there.
+    if (m_popover)
+        m_popover->closePopover();
     if (m_xpcClient)
         m_xpcClient->close();
     if (m_scheduleManager)

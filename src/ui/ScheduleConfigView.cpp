@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -68,9 +69,9 @@ QWidget* ScheduleConfigView::buildHeader()
     row->addStretch(1);
     QPushButton* close = ViewStyle::compactButton(localized(QStringLiteral("Close")), header);
     close->setObjectName(QStringLiteral("closeButton"));
-    close->setDefault(true);
+    // Not drawn as the default button: that look would hide its focus mark.
     connect(close, &QPushButton::clicked, this, [this] {
-        saveSchedule();
+        saveOnLeaving();
         Q_EMIT dismissRequested();
     });
     row->addWidget(close);
@@ -197,7 +198,14 @@ QWidget* ScheduleConfigView::buildSummary()
     m_summary = ViewStyle::selectableLabel(QString(), box);
     m_summary->setObjectName(QStringLiteral("summaryLabel"));
     m_summary->setWordWrap(true);
-    ViewStyle::setTextColor(m_summary, ViewStyle::secondaryTextColor(m_summary));
+    // Readable on the box's tint of the window colour.
+    const QColor window = m_summary->palette().color(QPalette::Window);
+    const QColor tint(142, 142, 147);
+    const QColor boxColor = QColor::fromRgbF(window.redF() * 0.9f + tint.redF() * 0.1f,
+        window.greenF() * 0.9f + tint.greenF() * 0.1f, window.blueF() * 0.9f + tint.blueF() * 0.1f);
+    QColor secondary = m_summary->palette().color(QPalette::WindowText);
+    secondary.setAlphaF(0.55);
+    ViewStyle::setTextColor(m_summary, ViewStyle::readableColor(secondary, boxColor));
     column->addWidget(m_summary);
     outerLayout->addWidget(box);
     return outer;
@@ -235,6 +243,22 @@ void ScheduleConfigView::saveSchedule()
 {
     if (m_onSave)
         m_onSave(editedOption());
+}
+
+void ScheduleConfigView::saveOnLeaving()
+{
+    if (m_left)
+        return;
+    m_left = true;
+    saveSchedule();
+}
+
+void ScheduleConfigView::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // Hidden by its window closing, not by a window manager minimising it.
+    if (!event->spontaneous() && window() != this)
+        saveOnLeaving();
 }
 
 QString ScheduleConfigView::scheduleSummary() const

@@ -19,6 +19,8 @@ namespace {
 QString text(QWidget& view, const char* name)
 {
     auto* label = view.findChild<QLabel*>(QString::fromLatin1(name));
+    if (label && label->property("plainText").isValid())
+        return label->property("plainText").toString(); // the help text, shown as paragraphs
     return label ? label->text() : QString();
 }
 
