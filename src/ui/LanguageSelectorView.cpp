@@ -3,6 +3,7 @@
 
 #include "localization/LocalizationManager.h"
 #include "ui/LanguageList.h"
+#include "ui/LanguageRowDelegate.h"
 
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -89,6 +90,7 @@ LanguageSelectorView::LanguageSelectorView(QWidget* parent)
     m_list->setRootIsDecorated(true);
     m_list->setIndentation(8);
     m_list->setUniformRowHeights(true);
+    m_list->setItemDelegateForColumn(0, new LanguageRowDelegate(m_list));
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
     // Reached with Tab; arrows move, Return or Enter picks the row.
     m_list->setFocusPolicy(Qt::TabFocus);

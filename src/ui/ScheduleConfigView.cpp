@@ -92,10 +92,18 @@ QComboBox* ScheduleConfigView::picker(
 
 QWidget* ScheduleConfigView::buildForm()
 {
-    auto* form = new QWidget(this);
-    auto* rows = new QVBoxLayout(form);
+    // The rows sit in one rounded group, divided by thin lines, like a settings form.
+    auto* outer = new QWidget(this);
+    auto* outerLayout = new QVBoxLayout(outer);
     const int pad = ViewStyle::defaultPadding;
-    rows->setContentsMargins(pad, 0, pad, 0);
+    outerLayout->setContentsMargins(pad, 0, pad, 0);
+    auto* form = new QFrame(outer);
+    form->setObjectName(QStringLiteral("formGroup"));
+    form->setStyleSheet(
+        QStringLiteral("QFrame#formGroup { background: rgba(142, 142, 147, 20); border-radius: 8px; }"));
+    outerLayout->addWidget(form);
+    auto* rows = new QVBoxLayout(form);
+    rows->setContentsMargins(12, 12, 12, 12);
     rows->setSpacing(10);
 
     QStringList typeNames;
@@ -109,6 +117,7 @@ QWidget* ScheduleConfigView::buildForm()
     typeRow->addWidget(m_typePicker, 1);
     rows->addLayout(typeRow);
     rows->addSpacing(10);
+    rows->addWidget(ViewStyle::divider(form));
     connect(m_typePicker, &SegmentedControl::activated, this, [this](int index) {
         m_selectedType = ScheduleTypes::allCases().value(index, m_selectedType);
         syncControls();
@@ -144,8 +153,12 @@ QWidget* ScheduleConfigView::buildForm()
         weekdays.append(localized(key));
     m_dayOfWeekRow = new QWidget(form);
     m_dayOfWeekRow->setObjectName(QStringLiteral("dayOfWeekRow"));
-    auto* weekdayRow = new QHBoxLayout(m_dayOfWeekRow);
-    weekdayRow->setContentsMargins(0, 0, 0, 0);
+    auto* weekdayColumn = new QVBoxLayout(m_dayOfWeekRow);
+    weekdayColumn->setContentsMargins(0, 0, 0, 0);
+    weekdayColumn->setSpacing(10);
+    weekdayColumn->addWidget(ViewStyle::divider(m_dayOfWeekRow));
+    auto* weekdayRow = new QHBoxLayout;
+    weekdayColumn->addLayout(weekdayRow);
     weekdayRow->addWidget(ViewStyle::selectableLabel(localized(QStringLiteral("Day of Week")), m_dayOfWeekRow));
     weekdayRow->addStretch(1);
     m_dayOfWeekPicker
@@ -162,8 +175,12 @@ QWidget* ScheduleConfigView::buildForm()
         days.append(QString::number(d));
     m_dayOfMonthRow = new QWidget(form);
     m_dayOfMonthRow->setObjectName(QStringLiteral("dayOfMonthRow"));
-    auto* monthDayRow = new QHBoxLayout(m_dayOfMonthRow);
-    monthDayRow->setContentsMargins(0, 0, 0, 0);
+    auto* monthDayColumn = new QVBoxLayout(m_dayOfMonthRow);
+    monthDayColumn->setContentsMargins(0, 0, 0, 0);
+    monthDayColumn->setSpacing(10);
+    monthDayColumn->addWidget(ViewStyle::divider(m_dayOfMonthRow));
+    auto* monthDayRow = new QHBoxLayout;
+    monthDayColumn->addLayout(monthDayRow);
     monthDayRow->addWidget(ViewStyle::selectableLabel(localized(QStringLiteral("Day of Month")), m_dayOfMonthRow));
     monthDayRow->addStretch(1);
     m_dayOfMonthPicker
@@ -174,7 +191,7 @@ QWidget* ScheduleConfigView::buildForm()
         m_dayOfMonth = index + 1;
         refreshSummary();
     });
-    return form;
+    return outer;
 }
 
 QWidget* ScheduleConfigView::buildSummary()
