@@ -106,6 +106,9 @@ QWidget* LogView::buildContent()
     list->setSelectionMode(QAbstractItemView::NoSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A scroll bar that comes and goes would change the rows' width, and every row
+    // would be measured again.
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     list->setFocusPolicy(Qt::NoFocus);
     // Messages wrap, so rows are as tall as their text; a new width measures them again.

@@ -68,12 +68,32 @@ QColor LogViewRowDelegate::timeColor(const QPalette& palette)
     return ViewStyle::readableColor(color, palette.color(QPalette::Base));
 }
 
-LogViewRowDelegate::Areas LogViewRowDelegate::areas(const QRect& rowRect, const QFont& base, const QString& time)
+int LogViewRowDelegate::timeColumnWidth(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    if (m_timeColumnWidth >= 0)
+        return m_timeColumnWidth;
+    const QFontMetrics metrics(subheadlineFont(option.font));
+    int widest = 0;
+    if (const auto* model = qobject_cast<const PrintLogListModel*>(index.model())) {
+        // Every month name, morning and evening, two-digit days and times.
+        for (int month = 1; month <= 12; ++month) {
+            for (int hour : { 10, 22 }) {
+                const QDateTime sample(QDate(2000, month, 28), QTime(hour, 58, 58));
+                widest = std::max(widest, metrics.horizontalAdvance(model->timestampText(sample)));
+            }
+        }
+    } else {
+        widest = metrics.horizontalAdvance(index.data(PrintLogListModel::TimestampTextRole).toString());
+    }
+    m_timeColumnWidth = widest + 2;
+    return m_timeColumnWidth;
+}
+
+LogViewRowDelegate::Areas LogViewRowDelegate::areas(const QRect& rowRect, const QFont& base, int timeWidth)
 {
     const QRect area = rowRect.adjusted(
         horizontalInset, rowInset + verticalPadding, -horizontalInset, -(rowInset + verticalPadding));
     const QFontMetrics timeMetrics(subheadlineFont(base));
-    const int timeWidth = timeMetrics.horizontalAdvance(time) + 2;
     const int messageWidth = std::max(1, area.width() - timeWidth - gap);
     // The time sits on the message's first line.
     const int firstLine = QFontMetrics(headlineFont(base)).height();
@@ -112,7 +132,9 @@ void LogViewRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
 
     const QString message = index.data(PrintLogListModel::MessageRole).toString();
     const QString time = index.data(PrintLogListModel::TimestampTextRole).toString();
-    const Areas at = areas(option.rect, option.font, time);
+    const Areas at = areas(option.rect, option.font,
+        std::max(
+            timeColumnWidth(option, index), QFontMetrics(subheadlineFont(option.font)).horizontalAdvance(time) + 2));
 
     painter->save();
     painter->setFont(subheadlineFont(option.font));
@@ -136,8 +158,7 @@ QSize LogViewRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QMo
     auto cached = m_heights.constFind(index.row());
     if (cached != m_heights.constEnd())
         return { 0, *cached };
-    const QString time = index.data(PrintLogListModel::TimestampTextRole).toString();
-    const Areas at = areas(QRect(0, 0, width, 0), option.font, time);
+    const Areas at = areas(QRect(0, 0, width, 0), option.font, timeColumnWidth(option, index));
     const QFont font = headlineFont(option.font);
     const int message = messageHeight(index.data(PrintLogListModel::MessageRole).toString(), font, at.message.width());
     const int height = std::max(message, at.time.bottom() + 1 - at.message.top()) + 2 * (verticalPadding + rowInset);
@@ -190,7 +211,10 @@ void LogViewRowDelegate::updateEditorGeometry(
 {
     editor->setGeometry(option.rect);
     const QRect local(QPoint(0, 0), option.rect.size());
-    const Areas at = areas(local, option.font, index.data(PrintLogListModel::TimestampTextRole).toString());
+    const QString time = index.data(PrintLogListModel::TimestampTextRole).toString();
+    const Areas at = areas(local, option.font,
+        std::max(
+            timeColumnWidth(option, index), QFontMetrics(subheadlineFont(option.font)).horizontalAdvance(time) + 2));
     if (auto* message = editor->findChild<QTextEdit*>(QStringLiteral("messageText")))
         message->setGeometry(at.message);
     if (auto* time = editor->findChild<QLabel*>(QStringLiteral("timeText")))

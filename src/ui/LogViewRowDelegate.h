@@ -33,10 +33,14 @@ private:
         QRect message;
         QRect time;
     };
-    static Areas areas(const QRect& rowRect, const QFont& base, const QString& time);
+    static Areas areas(const QRect& rowRect, const QFont& base, int timeWidth);
+    // One width for the time column of every row: the widest time text the list's
+    // format gives (measured once on sample dates, not on each of the records).
+    int timeColumnWidth(const QStyleOptionViewItem& option, const QModelIndex& index) const;
     static int messageHeight(const QString& message, const QFont& font, int width);
     int rowWidth(const QStyleOptionViewItem& option) const;
 
     mutable QHash<int, int> m_heights; // row -> height, for m_heightsWidth
     mutable int m_heightsWidth = -1;
+    mutable int m_timeColumnWidth = -1;
 };
