@@ -102,12 +102,6 @@ LogViewRowDelegate::Areas LogViewRowDelegate::areas(const QRect& rowRect, const 
             timeMetrics.height()) };
 }
 
-int LogViewRowDelegate::messageHeight(const QString& message, const QFont& font, int width)
-{
-    QTextLayout layout(message, font);
-    return static_cast<int>(std::ceil(layOut(layout, width)));
-}
-
 int LogViewRowDelegate::rowWidth(const QStyleOptionViewItem& option) const
 {
     if (const auto* view = qobject_cast<const QAbstractItemView*>(option.widget))
@@ -143,9 +137,14 @@ void LogViewRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
 
     painter->setPen(option.palette.color(QPalette::Text));
     QTextLayout layout(message, headlineFont(option.font));
-    layOut(layout, at.message.width());
+    const int exact = rowHeight(static_cast<int>(std::ceil(layOut(layout, at.message.width()))), at);
     layout.draw(painter, at.message.topLeft());
     painter->restore();
+    if (exact != option.rect.height() && rowWidth(option) == m_heightsWidth) {
+        // The estimate was off: the row takes its measured height.
+        m_heights.insert(index.row(), exact);
+        Q_EMIT const_cast<LogViewRowDelegate*>(this)->sizeHintChanged(index);
+    }
 }
 
 QSize LogViewRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -158,13 +157,19 @@ QSize LogViewRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QMo
     auto cached = m_heights.constFind(index.row());
     if (cached != m_heights.constEnd())
         return { 0, *cached };
+    // Rows not drawn yet get an estimate from the message's length, so a long log
+    // is not laid out line by line up front; drawing a row measures it exactly.
     const Areas at = areas(QRect(0, 0, width, 0), option.font, timeColumnWidth(option, index));
-    const QFont font = headlineFont(option.font);
-    const int message = messageHeight(index.data(PrintLogListModel::MessageRole).toString(), font, at.message.width());
-    const int height = std::max(message, at.time.bottom() + 1 - at.message.top()) + 2 * (verticalPadding + rowInset);
-    m_heights.insert(index.row(), height);
-    // Rows take the list's width; the message wraps beside the time.
-    return { 0, height };
+    const QFontMetrics metrics(headlineFont(option.font));
+    const qsizetype length = index.data(PrintLogListModel::MessageRole).toString().size();
+    const int lines = std::max<qsizetype>(
+        1, (length * metrics.averageCharWidth() + at.message.width() - 1) / std::max(1, at.message.width()));
+    return { 0, rowHeight(lines * metrics.lineSpacing(), at) };
+}
+
+int LogViewRowDelegate::rowHeight(int messageHeight, const Areas& at)
+{
+    return std::max(messageHeight, at.time.bottom() + 1 - at.message.top()) + 2 * (verticalPadding + rowInset);
 }
 
 QWidget* LogViewRowDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex&) const

@@ -37,7 +37,7 @@ private:
     // One width for the time column of every row: the widest time text the list's
     // format gives (measured once on sample dates, not on each of the records).
     int timeColumnWidth(const QStyleOptionViewItem& option, const QModelIndex& index) const;
-    static int messageHeight(const QString& message, const QFont& font, int width);
+    static int rowHeight(int messageHeight, const Areas& at);
     int rowWidth(const QStyleOptionViewItem& option) const;
 
     mutable QHash<int, int> m_heights; // row -> height, for m_heightsWidth

@@ -183,7 +183,7 @@ private Q_SLOTS:
         QVERIFY(message->textInteractionFlags() & Qt::TextSelectableByMouse);
         QVERIFY(message->isReadOnly());
         // Its text lies where the row drew it: the whole message fits the row.
-        QVERIFY(message->document()->size().height() <= message->height() + 1);
+        QTRY_VERIFY(message->document()->size().height() <= message->height() + 1);
         QGuiApplication::clipboard()->clear();
         message->selectAll();
         message->copy();
