@@ -89,8 +89,7 @@ void AppDelegate::applicationDidFinishLaunching()
     // printer manager its PDF chooser, shown as a sheet over the popover.
     m_popover = std::make_unique<Popover>(view);
 
-    connect(m_updaterManager->updaterController()->updater(), &SoftwareUpdater::checkFinished, this,
-        [this](const SoftwareUpdater::CheckResult& result) { UpdateResultDialog::present(result, m_popover.get()); });
+    UpdateResultDialog::follow(m_updaterManager->updaterController()->updater(), m_popover.get());
 
     m_statusItem = std::make_unique<StatusItem>();
     connect(m_statusItem.get(), &StatusItem::triggered, this, &AppDelegate::togglePopover);
@@ -110,6 +109,9 @@ void AppDelegate::togglePopover()
 
 void AppDelegate::applicationWillTerminate()
 {
+    // An open schedule editor saves as it closes, while the managers are all there.
+    if (m_popover)
+        m_popover->closePopover();
     if (m_xpcClient)
         m_xpcClient->close();
     if (m_scheduleManager)

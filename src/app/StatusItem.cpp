@@ -34,8 +34,11 @@ StatusItem::StatusItem(QObject* parent)
         Console::print(
             QStringLiteral("MenuStatusIcon image not found; the status item has no image and cannot be seen"));
 
+    // Hosts show it on hover; without one they show nothing or a generic name.
+    m_trayIcon->setToolTip(QStringLiteral("Inkovara"));
+    // Tray hosts differ in which button they report as the activation: both open it.
     connect(m_trayIcon.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::Trigger)
+        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::Context)
             Q_EMIT triggered();
     });
 
@@ -51,6 +54,11 @@ StatusItem::StatusItem(QObject* parent)
 StatusItem::~StatusItem()
 {
     qApp->removeEventFilter(this);
+}
+
+QString StatusItem::toolTip() const
+{
+    return m_trayIcon->toolTip();
 }
 
 QRect StatusItem::buttonGeometry() const

@@ -22,9 +22,6 @@
 
 namespace {
 
-const QColor systemBlue(0, 122, 255);
-const QColor systemGray(142, 142, 147);
-
 QString localized(const char* key)
 {
     return LocalizationManager::shared().localizedString(QString::fromUtf8(key));
@@ -53,15 +50,47 @@ QIcon closeIcon(int size, const QColor& color)
     return QIcon(pixmap);
 }
 
+// The help text as paragraphs; a paragraph whose first line ends without punctuation
+// and is followed by more lines is a section: that line becomes its heading.
+QString helpHtml(const QString& text, const QFont& headline)
+{
+    QString html;
+    const QStringList paragraphs = text.split(QStringLiteral("\n\n"));
+    for (const QString& paragraph : paragraphs) {
+        QStringList lines = paragraph.split(QLatin1Char('\n'));
+        const QString first = lines.value(0).trimmed();
+        const bool heading = lines.size() > 1 && !first.isEmpty() && !first.back().isPunct();
+        if (heading) {
+            html += QStringLiteral(
+                "<p style=\"margin-top: 12px; margin-bottom: 2px; font-weight: bold; font-size: %1px;\">%2</p>")
+                        .arg(headline.pixelSize() > 0 ? headline.pixelSize() + 1 : 14)
+                        .arg(first.toHtmlEscaped());
+            lines.removeFirst();
+        }
+        QStringList escaped;
+        for (const QString& line : lines)
+            escaped.append(line.toHtmlEscaped());
+        html += QStringLiteral("<p style=\"margin-top: %1px; margin-bottom: 0px;\">%2</p>")
+                    .arg(heading ? 0 : 8)
+                    .arg(escaped.join(QStringLiteral("<br>")));
+    }
+    return html;
+}
+
 QLabel* linkLabel(const QString& text, const QString& href, const QColor& color, QWidget* parent)
 {
     auto* label = new QLabel(parent);
+    ViewStyle::setTextColor(label, color);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Link, color);
+    label->setPalette(palette);
     label->setTextFormat(Qt::RichText);
     label->setText(QStringLiteral("<a href=\"%1\" style=\"color: %2; text-decoration: none;\">%3</a>")
                        .arg(href.toHtmlEscaped(), color.name(), text.toHtmlEscaped()));
     label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     label->setOpenExternalLinks(false);
     label->setCursor(Qt::PointingHandCursor);
+    ViewStyle::addFocusRing(label);
     label->setFont(scaled(label->font(), 0.85));
     QObject::connect(
         label, &QLabel::linkActivated, label, [](const QString& link) { QDesktopServices::openUrl(QUrl(link)); });
@@ -75,6 +104,7 @@ HelpView::HelpView(UpdaterManager* updaterManager, QWidget* parent)
     , m_updaterManager(updaterManager)
     , m_layout(new QVBoxLayout(this))
 {
+    // The sheet's own size; as a sheet it grows to cover a taller popover.
     setFixedSize(400, 350);
     m_layout->setContentsMargins(0, 0, 0, 0);
     rebuild();
@@ -111,7 +141,8 @@ QWidget* HelpView::buildContent()
     const int iconSize = QFontMetrics(scaled(title->font(), 1.3)).height();
     closeIconButton->setIcon(closeIcon(iconSize, palette().color(QPalette::WindowText)));
     closeIconButton->setIconSize(QSize(iconSize, iconSize));
-    closeIconButton->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; }"));
+    closeIconButton->setStyleSheet(QStringLiteral("QToolButton { padding: 0; }"));
+    ViewStyle::addFocusRing(closeIconButton);
     connect(closeIconButton, &QToolButton::clicked, this, &HelpView::dismissRequested);
     header->addWidget(title);
     header->addStretch();
@@ -127,18 +158,27 @@ QWidget* HelpView::buildContent()
     scroll->setObjectName(QStringLiteral("helpScroll"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    ViewStyle::addFocusRing(scroll);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    auto* helpText = new QLabel(localized("Help Content"));
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    const QString helpContent = localized("Help Content");
+    auto* helpText = new QLabel;
     helpText->setObjectName(QStringLiteral("helpContent"));
-    helpText->setTextFormat(Qt::PlainText);
+    // Escaped text in paragraphs, its section names as headings.
+    helpText->setTextFormat(Qt::RichText);
+    helpText->setText(helpHtml(helpContent, ViewStyle::headlineFont()));
+    helpText->setProperty("plainText", helpContent);
     helpText->setWordWrap(true);
     helpText->setAlignment(Qt::AlignLeading | Qt::AlignTop);
-    helpText->setContentsMargins(8, 8, 8, 8);
+    helpText->setContentsMargins(0, 0, 4, 8);
     helpText->setTextInteractionFlags(Qt::TextSelectableByMouse);
     scroll->setWidget(helpText);
     stack->addWidget(scroll, 1);
 
+    // The version and the two links read as one group: their own small gaps, not the
+    // stack's, leave the help text the height.
+    auto* footnotes = new QVBoxLayout;
+    footnotes->setSpacing(0);
     const std::optional<QVariant> version = Bundle::main().infoValue(InfoKey::shortVersion);
     if (version && version->typeId() == QMetaType::QString) {
         auto* versionLabel
@@ -149,25 +189,25 @@ QWidget* HelpView::buildContent()
         versionLabel->setTextFormat(Qt::PlainText);
         versionLabel->setFont(scaled(versionLabel->font(), 0.85));
         versionLabel->setContentsMargins(0, 0, 0, 4);
-        QPalette secondary = versionLabel->palette();
-        secondary.setColor(QPalette::WindowText, secondary.color(QPalette::PlaceholderText));
-        versionLabel->setPalette(secondary);
-        stack->addWidget(versionLabel, 0, Qt::AlignHCenter);
+        ViewStyle::setTextColor(versionLabel, ViewStyle::secondaryTextColor(versionLabel));
+        footnotes->addWidget(versionLabel, 0, Qt::AlignHCenter);
     }
 
     const QString homepage = QStringLiteral(INKOVARA_HOMEPAGE);
-    QLabel* homepageLink = linkLabel(Bundle::main().localizedString(homepage), homepage, systemBlue, content);
+    const QColor background = palette().color(QPalette::Window);
+    QLabel* homepageLink
+        = linkLabel(Bundle::main().localizedString(homepage), homepage, ViewStyle::systemBlue(background), content);
     homepageLink->setObjectName(QStringLiteral("homepageLink"));
     homepageLink->setContentsMargins(0, 0, 0, 4);
-    stack->addWidget(homepageLink, 0, Qt::AlignHCenter);
+    footnotes->addWidget(homepageLink, 0, Qt::AlignHCenter);
 
     const QString email = QStringLiteral(INKOVARA_SUPPORT_EMAIL);
-    QLabel* mailLink
-        = linkLabel(Bundle::main().localizedString(email), QStringLiteral("mailto:") + email, systemGray, content);
+    QLabel* mailLink = linkLabel(Bundle::main().localizedString(email), QStringLiteral("mailto:") + email,
+        ViewStyle::systemGray(background), content);
     mailLink->setObjectName(QStringLiteral("mailLink"));
     mailLink->setContentsMargins(0, 0, 0, 8);
-    stack->addWidget(mailLink, 0, Qt::AlignHCenter);
-    stack->addStretch(0);
+    footnotes->addWidget(mailLink, 0, Qt::AlignHCenter);
+    stack->addLayout(footnotes);
 
     auto* close = new QPushButton(localized("Close"), content);
     close->setObjectName(QStringLiteral("closeButton"));

@@ -3,6 +3,7 @@
 
 #include "localization/LocalizationManager.h"
 #include "ui/LanguageList.h"
+#include "ui/LanguageRowDelegate.h"
 
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -70,6 +71,11 @@ LanguageSelectorView::LanguageSelectorView(QWidget* parent)
     m_search = new QLineEdit(this);
     m_search->setObjectName(QStringLiteral("searchField"));
     m_search->setPlaceholderText(localized("Search"));
+    QPalette searchPalette = m_search->palette();
+    searchPalette.setColor(QPalette::PlaceholderText, ViewStyle::secondaryTextColor(m_search, QPalette::Base));
+    m_search->setPalette(searchPalette);
+    // Typing starts at once: the sheet opens with the search field focused.
+    m_search->setFocus(Qt::OtherFocusReason);
     auto* searchRow = new QHBoxLayout;
     searchRow->setContentsMargins(16, 0, 16, 0);
     searchRow->addWidget(m_search);
@@ -84,8 +90,10 @@ LanguageSelectorView::LanguageSelectorView(QWidget* parent)
     m_list->setRootIsDecorated(true);
     m_list->setIndentation(8);
     m_list->setUniformRowHeights(true);
+    m_list->setItemDelegateForColumn(0, new LanguageRowDelegate(m_list));
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
-    m_list->setFocusPolicy(Qt::NoFocus);
+    // Reached with Tab; arrows move, Return or Enter picks the row.
+    m_list->setFocusPolicy(Qt::TabFocus);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setTextElideMode(Qt::ElideRight);
     m_list->setIconSize(QSize(16, 16));
@@ -101,6 +109,8 @@ LanguageSelectorView::LanguageSelectorView(QWidget* parent)
 
     connect(m_search, &QLineEdit::textChanged, this, &LanguageSelectorView::fillList);
     connect(m_list, &QTreeWidget::itemClicked, this,
+        [this](QTreeWidgetItem* item, int) { selectLanguage(item->data(0, codeRole).toString()); });
+    connect(m_list, &QTreeWidget::itemActivated, this,
         [this](QTreeWidgetItem* item, int) { selectLanguage(item->data(0, codeRole).toString()); });
     connect(cancel, &QPushButton::clicked, this, &LanguageSelectorView::dismissRequested);
     fillList();
@@ -136,6 +146,9 @@ void LanguageSelectorView::fillList()
 
 void LanguageSelectorView::selectLanguage(const QString& code)
 {
+    if (m_chosen)
+        return;
+    m_chosen = true;
     m_selectedLanguage = code;
     LocalizationManager::shared().setLanguage(code);
     Q_EMIT dismissRequested();

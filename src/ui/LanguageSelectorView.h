@@ -27,6 +27,7 @@ private:
     void selectLanguage(const QString& code);
 
     QString m_selectedLanguage;
+    bool m_chosen = false; // a click and an activation of the same row choose once
     QLineEdit* m_search = nullptr;
     QTreeWidget* m_list = nullptr;
 };

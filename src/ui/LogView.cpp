@@ -5,7 +5,9 @@
 #include "platform/StringFormat.h"
 #include "ui/LogViewRowDelegate.h"
 #include "ui/PrintLogListModel.h"
+#include "ui/widgets/ViewStyle.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
@@ -13,8 +15,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const QColor systemGray(142, 142, 147);
 
 QString localized(const char* key)
 {
@@ -31,9 +31,7 @@ QLabel* selectableLabel(const QString& text, QWidget* parent)
 
 void setGray(QLabel* label)
 {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, systemGray);
-    label->setPalette(palette);
+    ViewStyle::setTextColor(label, ViewStyle::systemGray(label->palette().color(QPalette::Window)));
 }
 
 } // namespace
@@ -77,13 +75,12 @@ QWidget* LogView::buildContent()
     header->addWidget(close);
 
     if (m_logs.isEmpty()) {
-        // With nothing to list the stack is only as tall as its two rows, centred in the sheet.
+        // The header stays at the top, as with a list; the line sits under it.
         QLabel* empty = selectableLabel(localized("No logs yet"), content);
         empty->setObjectName(QStringLiteral("emptyLabel"));
         empty->setAlignment(Qt::AlignCenter);
         empty->setContentsMargins(16, 16, 16, 16);
         setGray(empty);
-        stack->addStretch();
         stack->addLayout(header);
         stack->addWidget(empty);
         stack->addStretch();
@@ -109,9 +106,27 @@ QWidget* LogView::buildContent()
     list->setSelectionMode(QAbstractItemView::NoSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A scroll bar that comes and goes would change the rows' width, and every row
+    // would be measured again.
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    // Every row has the same height: the view need not measure 10,000 of them.
-    list->setUniformItemSizes(true);
+    list->setFocusPolicy(Qt::NoFocus);
+    // Messages wrap, so rows are as tall as their text; a new width measures them again.
+    list->setResizeMode(QListView::Adjust);
+    list->setLayoutMode(QListView::Batched);
+    list->setBatchSize(500);
+    // The row under the pointer shows its texts as selectable, copyable text.
+    list->setMouseTracking(true);
+    connect(list, &QListView::entered, list, [list](const QModelIndex& index) {
+        const QModelIndex open = list->property("openRow").toPersistentModelIndex();
+        // Not while a button is held: a selection is being made.
+        if (open == index || QApplication::mouseButtons() != Qt::NoButton)
+            return;
+        if (open.isValid() && list->isPersistentEditorOpen(open))
+            list->closePersistentEditor(open);
+        list->openPersistentEditor(index);
+        list->setProperty("openRow", QVariant::fromValue(QPersistentModelIndex(index)));
+    });
     stack->addWidget(list, 1);
     return content;
 }

@@ -106,7 +106,7 @@ QWidget* MenuBarView::buildPrintFileSection(QWidget* parent)
     m_defaultPageLabel = ViewStyle::selectableLabel(text("Default Page"), fileRow);
     m_defaultPageLabel->setObjectName(QStringLiteral("defaultPageLabel"));
     m_defaultPageLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    ViewStyle::setTextColor(m_defaultPageLabel, ViewStyle::secondaryTextColor(m_defaultPageLabel));
+    ViewStyle::setTextColor(m_defaultPageLabel, ViewStyle::secondaryTextColor(m_defaultPageLabel, QPalette::Button));
     row->addWidget(m_defaultPageLabel, 1);
 
     m_fileNameLabel = new ElidedLabel(QString(), fileRow);
@@ -132,8 +132,11 @@ QWidget* MenuBarView::buildAutoPrintRow(QWidget* parent)
 {
     auto* rowWidget = new QWidget(parent);
     auto* row = new QHBoxLayout(rowWidget);
-    row->setContentsMargins(4, 0, 4, 0);
-    row->addWidget(ViewStyle::selectableLabel(text("Auto Print"), rowWidget));
+    // The label starts where the other labels do; the switch keeps a little inset.
+    row->setContentsMargins(0, 0, 4, 0);
+    QLabel* autoPrint = ViewStyle::selectableLabel(text("Auto Print"), rowWidget);
+    autoPrint->setObjectName(QStringLiteral("autoPrintLabel"));
+    row->addWidget(autoPrint);
     row->addStretch(1);
     m_switch = new SwitchToggle(rowWidget);
     m_switch->setObjectName(QStringLiteral("autoPrintSwitch"));
@@ -230,7 +233,9 @@ QWidget* MenuBarView::buildMenuFooter(QWidget* parent)
 
     QPushButton* exit = ViewStyle::compactButton(text("Exit"), footer);
     exit->setObjectName(QStringLiteral("exitButton"));
-    ViewStyle::setTextColor(exit, QColor(Qt::red));
+    // Readable on the whole face of the button, whose shading runs a little lighter.
+    const QColor face = exit->palette().color(QPalette::Button);
+    ViewStyle::setTextColor(exit, ViewStyle::readableColor(ViewStyle::systemRed(face), face.lighter(150)));
     connect(exit, &QPushButton::clicked, this, [] { QCoreApplication::quit(); });
     row->addWidget(exit);
     return footer;

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -68,9 +69,9 @@ QWidget* ScheduleConfigView::buildHeader()
     row->addStretch(1);
     QPushButton* close = ViewStyle::compactButton(localized(QStringLiteral("Close")), header);
     close->setObjectName(QStringLiteral("closeButton"));
-    close->setDefault(true);
+    // Not drawn as the default button: that look would hide its focus mark.
     connect(close, &QPushButton::clicked, this, [this] {
-        saveSchedule();
+        saveOnLeaving();
         Q_EMIT dismissRequested();
     });
     row->addWidget(close);
@@ -91,10 +92,18 @@ QComboBox* ScheduleConfigView::picker(
 
 QWidget* ScheduleConfigView::buildForm()
 {
-    auto* form = new QWidget(this);
-    auto* rows = new QVBoxLayout(form);
+    // The rows sit in one rounded group, divided by thin lines, like a settings form.
+    auto* outer = new QWidget(this);
+    auto* outerLayout = new QVBoxLayout(outer);
     const int pad = ViewStyle::defaultPadding;
-    rows->setContentsMargins(pad, 0, pad, 0);
+    outerLayout->setContentsMargins(pad, 0, pad, 0);
+    auto* form = new QFrame(outer);
+    form->setObjectName(QStringLiteral("formGroup"));
+    form->setStyleSheet(
+        QStringLiteral("QFrame#formGroup { background: rgba(142, 142, 147, 20); border-radius: 8px; }"));
+    outerLayout->addWidget(form);
+    auto* rows = new QVBoxLayout(form);
+    rows->setContentsMargins(12, 12, 12, 12);
     rows->setSpacing(10);
 
     QStringList typeNames;
@@ -108,6 +117,7 @@ QWidget* ScheduleConfigView::buildForm()
     typeRow->addWidget(m_typePicker, 1);
     rows->addLayout(typeRow);
     rows->addSpacing(10);
+    rows->addWidget(ViewStyle::divider(form));
     connect(m_typePicker, &SegmentedControl::activated, this, [this](int index) {
         m_selectedType = ScheduleTypes::allCases().value(index, m_selectedType);
         syncControls();
@@ -143,8 +153,12 @@ QWidget* ScheduleConfigView::buildForm()
         weekdays.append(localized(key));
     m_dayOfWeekRow = new QWidget(form);
     m_dayOfWeekRow->setObjectName(QStringLiteral("dayOfWeekRow"));
-    auto* weekdayRow = new QHBoxLayout(m_dayOfWeekRow);
-    weekdayRow->setContentsMargins(0, 0, 0, 0);
+    auto* weekdayColumn = new QVBoxLayout(m_dayOfWeekRow);
+    weekdayColumn->setContentsMargins(0, 0, 0, 0);
+    weekdayColumn->setSpacing(10);
+    weekdayColumn->addWidget(ViewStyle::divider(m_dayOfWeekRow));
+    auto* weekdayRow = new QHBoxLayout;
+    weekdayColumn->addLayout(weekdayRow);
     weekdayRow->addWidget(ViewStyle::selectableLabel(localized(QStringLiteral("Day of Week")), m_dayOfWeekRow));
     weekdayRow->addStretch(1);
     m_dayOfWeekPicker
@@ -161,8 +175,12 @@ QWidget* ScheduleConfigView::buildForm()
         days.append(QString::number(d));
     m_dayOfMonthRow = new QWidget(form);
     m_dayOfMonthRow->setObjectName(QStringLiteral("dayOfMonthRow"));
-    auto* monthDayRow = new QHBoxLayout(m_dayOfMonthRow);
-    monthDayRow->setContentsMargins(0, 0, 0, 0);
+    auto* monthDayColumn = new QVBoxLayout(m_dayOfMonthRow);
+    monthDayColumn->setContentsMargins(0, 0, 0, 0);
+    monthDayColumn->setSpacing(10);
+    monthDayColumn->addWidget(ViewStyle::divider(m_dayOfMonthRow));
+    auto* monthDayRow = new QHBoxLayout;
+    monthDayColumn->addLayout(monthDayRow);
     monthDayRow->addWidget(ViewStyle::selectableLabel(localized(QStringLiteral("Day of Month")), m_dayOfMonthRow));
     monthDayRow->addStretch(1);
     m_dayOfMonthPicker
@@ -173,7 +191,7 @@ QWidget* ScheduleConfigView::buildForm()
         m_dayOfMonth = index + 1;
         refreshSummary();
     });
-    return form;
+    return outer;
 }
 
 QWidget* ScheduleConfigView::buildSummary()
@@ -197,7 +215,14 @@ QWidget* ScheduleConfigView::buildSummary()
     m_summary = ViewStyle::selectableLabel(QString(), box);
     m_summary->setObjectName(QStringLiteral("summaryLabel"));
     m_summary->setWordWrap(true);
-    ViewStyle::setTextColor(m_summary, ViewStyle::secondaryTextColor(m_summary));
+    // Readable on the box's tint of the window colour.
+    const QColor window = m_summary->palette().color(QPalette::Window);
+    const QColor tint(142, 142, 147);
+    const QColor boxColor = QColor::fromRgbF(window.redF() * 0.9f + tint.redF() * 0.1f,
+        window.greenF() * 0.9f + tint.greenF() * 0.1f, window.blueF() * 0.9f + tint.blueF() * 0.1f);
+    QColor secondary = m_summary->palette().color(QPalette::WindowText);
+    secondary.setAlphaF(0.55);
+    ViewStyle::setTextColor(m_summary, ViewStyle::readableColor(secondary, boxColor));
     column->addWidget(m_summary);
     outerLayout->addWidget(box);
     return outer;
@@ -235,6 +260,22 @@ void ScheduleConfigView::saveSchedule()
 {
     if (m_onSave)
         m_onSave(editedOption());
+}
+
+void ScheduleConfigView::saveOnLeaving()
+{
+    if (m_left)
+        return;
+    m_left = true;
+    saveSchedule();
+}
+
+void ScheduleConfigView::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // Hidden by its window closing, not by a window manager minimising it.
+    if (!event->spontaneous() && window() != this)
+        saveOnLeaving();
 }
 
 QString ScheduleConfigView::scheduleSummary() const

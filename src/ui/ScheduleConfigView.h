@@ -12,7 +12,9 @@ class ScheduleManager;
 class SegmentedControl;
 
 // The schedule editor sheet: type, time of day, and the weekday or day of the month,
-// with a live summary sentence. Its only exit, "Close", always saves.
+// with a live summary sentence. "Close" always saves; so does every other way the
+// sheet goes away (a click outside the popover, Escape, the popover closing, the app
+// quitting), so a choice made on screen is never dropped.
 class ScheduleConfigView : public QWidget {
     Q_OBJECT
 public:
@@ -34,7 +36,11 @@ public:
 Q_SIGNALS:
     void dismissRequested();
 
+protected:
+    void hideEvent(QHideEvent* event) override;
+
 private:
+    void saveOnLeaving();
     QWidget* buildHeader();
     QWidget* buildForm();
     QWidget* buildSummary();
@@ -59,4 +65,5 @@ private:
     QWidget* m_dayOfWeekRow = nullptr;
     QWidget* m_dayOfMonthRow = nullptr;
     QLabel* m_summary = nullptr;
+    bool m_left = false;
 };

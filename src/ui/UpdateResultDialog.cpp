@@ -2,11 +2,15 @@
 
 #include "platform/Bundle.h"
 #include "platform/StringFormat.h"
+#include "ui/popup/PopupFamily.h"
 
 #include <QDesktopServices>
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -90,12 +94,50 @@ UpdateResultDialog::UpdateResultDialog(const SoftwareUpdater::CheckResult& resul
     layout->addWidget(buttons);
 }
 
-UpdateResultDialog* UpdateResultDialog::present(const SoftwareUpdater::CheckResult& result, QWidget* parent)
+UpdateResultDialog* UpdateResultDialog::present(const SoftwareUpdater::CheckResult& result, QWidget* popover)
 {
-    auto* dialog = new UpdateResultDialog(result, parent);
+    static QPointer<UpdateResultDialog> shown;
+    if (shown)
+        shown->close();
+
+    QRect over;
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (popover) {
+        QWidget* window = popover->window();
+        if (window->isVisible()) {
+            over = window->frameGeometry();
+            screen = window->screen();
+        }
+        if (window->windowType() == Qt::Popup)
+            PopupFamily::closeAll(window);
+    }
+
+    auto* dialog = new UpdateResultDialog(result);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->open();
+    dialog->adjustSize();
+    if (screen) {
+        const QRect available = screen->availableGeometry();
+        const QRect target = over.isEmpty() ? available : over;
+        QRect frame(QPoint(), dialog->size());
+        frame.moveCenter(target.center());
+        if (!over.isEmpty())
+            frame.moveTop(over.top());
+        dialog->move(PopupFamily::keptOnScreen(frame, available).topLeft());
+    }
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+    shown = dialog;
     return dialog;
+}
+
+void UpdateResultDialog::follow(SoftwareUpdater* updater, QWidget* popover)
+{
+    if (!updater)
+        return;
+    QPointer<QWidget> target = popover;
+    connect(updater, &SoftwareUpdater::checkFinished, updater,
+        [target](const SoftwareUpdater::CheckResult& result) { present(result, target); });
 }
 
 void UpdateResultDialog::openDownloadPage()

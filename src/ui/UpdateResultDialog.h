@@ -12,8 +12,14 @@ class UpdateResultDialog : public QDialog {
 public:
     explicit UpdateResultDialog(const SoftwareUpdater::CheckResult& result, QWidget* parent = nullptr);
 
-    // Opens a dialog for the result without blocking; it deletes itself when closed.
-    static UpdateResultDialog* present(const SoftwareUpdater::CheckResult& result, QWidget* parent = nullptr);
+    // Opens a window of its own for the result, without blocking; it stays until the
+    // user closes it and then deletes itself. A popover the check was started from is
+    // closed first: while a popup holds the pointer no other window could be clicked.
+    // The window goes where the popover was, inside the screen; a newer answer replaces
+    // an older one still open.
+    static UpdateResultDialog* present(const SoftwareUpdater::CheckResult& result, QWidget* popover = nullptr);
+    // Presents the answer of every check the updater finishes.
+    static void follow(SoftwareUpdater* updater, QWidget* popover);
 
 private:
     void openDownloadPage();

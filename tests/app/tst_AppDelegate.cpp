@@ -9,7 +9,14 @@
 #include "schedule/ScheduleManager.h"
 #include "schedule/ScheduleOption.h"
 #include "support/WidgetTestMain.h"
+#include "ui/MenuBarView.h"
+#include "ui/ScheduleConfigView.h"
 #include "ui/popup/Popover.h"
+#include "ui/popup/SheetHost.h"
+#include "ui/widgets/SegmentedControl.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -160,6 +167,31 @@ private Q_SLOTS:
         AppDelegate delegate;
         delegate.applicationDidFinishLaunching();
         QVERIFY(delegate.statusItem()->hasImage());
+        // Tray hosts show it on hover.
+        QCOMPARE(delegate.statusItem()->toolTip(), QStringLiteral("Inkovara"));
+    }
+
+    void quittingSavesAnOpenScheduleEditor()
+    {
+        AppDelegate delegate;
+        delegate.applicationDidFinishLaunching();
+        delegate.togglePopover();
+        auto* view = qobject_cast<MenuBarView*>(delegate.popover()->content());
+        QVERIFY(view);
+        view->showScheduleConfig();
+        auto* editor = qobject_cast<ScheduleConfigView*>(view->sheetHost()->currentContent());
+        QVERIFY(editor);
+        // Weekly on Monday, chosen on screen and never confirmed with "Close".
+        editor->findChild<SegmentedControl*>()->findChildren<QAbstractButton*>().at(1)->click();
+        auto* weekday = editor->findChild<QComboBox*>(QStringLiteral("dayOfWeekPicker"));
+        weekday->setCurrentIndex(1);
+        Q_EMIT weekday->activated(1);
+
+        delegate.applicationWillTerminate();
+        const ScheduleOption saved = delegate.scheduleManager()->scheduleOption();
+        QCOMPARE(saved.type, ScheduleType::weekly);
+        QCOMPARE(saved.dayOfWeek, std::optional<qint64>(2));
+        QVERIFY(!delegate.popover()->isShown());
     }
 
     void terminationCancelsTheTimerAndWritesNothing()

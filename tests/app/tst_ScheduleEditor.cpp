@@ -5,13 +5,16 @@
 #include "app/AppDelegate.h"
 #include "app/StatusItem.h"
 #include "printlog/LogManager.h"
+#include "schedule/ScheduleManager.h"
 #include "schedule/ScheduleOption.h"
 #include "support/TestEnvironment.h"
 #include "ui/ScheduleConfigView.h"
 #include "ui/popup/Popover.h"
 #include "ui/widgets/SegmentedControl.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
@@ -92,6 +95,43 @@ private Q_SLOTS:
 
         QVERIFY(m_display.click(QPoint(100, 650)));
         QTRY_VERIFY_WITH_TIMEOUT(!popover->isShown(), 10000);
+    }
+
+    void outsideClickSavesTheChoice()
+    {
+        UserDefaults::standard().clear();
+        AppDelegate delegate;
+        delegate.applicationDidFinishLaunching();
+        QTRY_VERIFY_WITH_TIMEOUT(delegate.statusItem()->isShown(), 10000);
+        QVERIFY(m_display.click(delegate.statusItem()->buttonGeometry().center()));
+        Popover* popover = delegate.popover();
+        QTRY_VERIFY_WITH_TIMEOUT(popover->isShown(), 10000);
+        QVERIFY(QTest::qWaitForWindowExposed(popover));
+        QVERIFY(clickOn(popover->findChild<QPushButton*>(QStringLiteral("scheduleButton"))));
+        QPointer<ScheduleConfigView> editor;
+        QTRY_VERIFY_WITH_TIMEOUT((editor = shownEditor()), 10000);
+        QVERIFY(QTest::qWaitForWindowExposed(editor->window()));
+        QTest::qWait(200);
+
+        // Monday, picked with the mouse from the weekday list (Saturday is shown).
+        auto* weekday = editor->findChild<QComboBox*>(QStringLiteral("dayOfWeekPicker"));
+        QVERIFY(clickOn(weekday));
+        QTRY_VERIFY_WITH_TIMEOUT(weekday->view()->isVisible(), 10000);
+        QTest::qWait(200);
+        const QRect monday = weekday->view()->visualRect(weekday->model()->index(1, 0));
+        QVERIFY(m_display.click(weekday->view()->viewport()->mapToGlobal(monday.center())));
+        QTRY_COMPARE(editor->dayOfWeek(), 2);
+
+        // Then the desktop.
+        QVERIFY(m_display.click(QPoint(100, 650)));
+        QTRY_VERIFY_WITH_TIMEOUT(!popover->isShown(), 10000);
+        QTRY_VERIFY(!editor);
+        const ScheduleOption saved = delegate.scheduleManager()->scheduleOption();
+        QCOMPARE(saved.type, ScheduleType::weekly);
+        QCOMPARE(saved.dayOfWeek, std::optional<qint64>(2));
+        const auto stored = UserDefaults(UserDefaults::standard().fileName()).data(DefaultsKey::scheduleOption);
+        QVERIFY(stored);
+        QCOMPARE(QJsonDocument::fromJson(*stored).object().value(QStringLiteral("dayOfWeek")).toInt(), 2);
     }
 
 private:

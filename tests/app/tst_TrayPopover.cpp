@@ -85,6 +85,34 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(popoverGeometry(*m_display).has_value(), 10000);
     }
 
+    void rightClickOpensItToo()
+    {
+        const auto icon = trayIconGeometry(*m_display);
+        QVERIFY(icon);
+        QVERIFY(m_display->click(QPoint(120, 600)));
+        QTRY_VERIFY_WITH_TIMEOUT(!popoverGeometry(*m_display), 10000);
+        QVERIFY(m_display->runTool(QStringLiteral("xdotool"),
+            { QStringLiteral("mousemove"), QString::number(icon->center().x()), QString::number(icon->center().y()),
+                QStringLiteral("click"), QStringLiteral("3") }));
+        QTRY_VERIFY_WITH_TIMEOUT(popoverGeometry(*m_display).has_value(), 10000);
+        QVERIFY(m_display->click(QPoint(120, 600)));
+        QTRY_VERIFY_WITH_TIMEOUT(!popoverGeometry(*m_display), 10000);
+    }
+
+    void hoverShowsATooltip()
+    {
+        const auto icon = trayIconGeometry(*m_display);
+        QVERIFY(icon);
+        const int before = m_display->visibleWindows(QStringLiteral("^Inkovara$")).size();
+        QVERIFY(m_display->runTool(QStringLiteral("xdotool"),
+            { QStringLiteral("mousemove"), QString::number(icon->center().x() - 2), QString::number(icon->center().y()),
+                QStringLiteral("mousemove"), QString::number(icon->center().x()),
+                QString::number(icon->center().y()) }));
+        // A small window of the app's next to the icon: the tooltip with its name.
+        QTRY_VERIFY_WITH_TIMEOUT(m_display->visibleWindows(QStringLiteral("^Inkovara$")).size() > before, 10000);
+        QVERIFY(m_display->screenshot(AppProcess::screenshotPath(QStringLiteral("tray_tooltip.png"))));
+    }
+
     void quitsCleanlyOnSigterm() { QVERIFY2(m_app.terminate(), qPrintable(m_app.transcript())); }
 
 private:

@@ -12,6 +12,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QToolButton>
 
 namespace {
@@ -19,6 +21,8 @@ namespace {
 QString text(QWidget& view, const char* name)
 {
     auto* label = view.findChild<QLabel*>(QString::fromLatin1(name));
+    if (label && label->property("plainText").isValid())
+        return label->property("plainText").toString(); // the help text, shown as paragraphs
     return label ? label->text() : QString();
 }
 
@@ -120,6 +124,35 @@ private Q_SLOTS:
         QCOMPARE(text(view, "mailLink"), mail);
         QCOMPARE(view.findChildren<QScrollArea*>().size(), 1);
         LocalizationManager::shared().setLanguage(QStringLiteral("en"));
+    }
+
+    void helpTextUsesTheHeightWithHeadings()
+    {
+        HelpView view(nullptr);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        // The text area takes the larger part of the sheet, not a few lines of it.
+        auto* scroll = view.findChild<QScrollArea*>("helpScroll");
+        QVERIFY2(scroll->height() * 10 >= view.height() * 4,
+            qPrintable(QStringLiteral("%1 of %2").arg(scroll->height()).arg(view.height())));
+        // Section names read as headings: bold and larger than the text they head.
+        QTextDocument document;
+        document.setHtml(view.findChild<QLabel*>("helpContent")->text());
+        QStringList headings;
+        int bodyBlocks = 0;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            const QTextCharFormat format = block.begin().fragment().charFormat();
+            if (format.fontWeight() >= QFont::Bold)
+                headings.append(block.text());
+            else if (!block.text().isEmpty())
+                ++bodyBlocks;
+        }
+        QCOMPARE(headings,
+            QStringList({ QStringLiteral("Schedule"), QStringLiteral("Printer and page"), QStringLiteral("Log"),
+                QStringLiteral("Waking the computer") }));
+        QVERIFY(bodyBlocks >= 5);
+        // Markup in a translation is shown as text, never rendered.
+        QVERIFY(document.toPlainText().contains(QStringLiteral("Inkovara keeps the print head")));
     }
 
     void longHelpScrollsInsideTheFixedSheet()

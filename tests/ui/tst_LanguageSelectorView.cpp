@@ -63,6 +63,40 @@ class LanguageSelectorViewTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void namesShareOneBaseline()
+    {
+        // Text in the list's own colour and a font of its own per script: each name's ink
+        // must end on the same line of its row (none of these names has a descender).
+        LanguageSelectorView view;
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        auto* list = view.findChild<QTreeWidget*>("languageList");
+        const QImage shot = list->viewport()->grab().toImage();
+        const QColor base = list->palette().color(QPalette::Base);
+        auto inkBottom = [&](const QString& code) {
+            for (int i = 0; i < list->topLevelItemCount(); ++i) {
+                QTreeWidgetItem* item = list->topLevelItem(i);
+                if (item->data(0, Qt::UserRole).toString() != code)
+                    continue;
+                const QRect row = list->visualItemRect(item);
+                for (int y = row.bottom(); y >= row.top(); --y) {
+                    for (int x = row.left(); x < row.left() + 120 && x < shot.width(); ++x) {
+                        if (qGray(shot.pixel(x, y)) < qGray(base.rgb()) - 100)
+                            return y - row.top();
+                    }
+                }
+            }
+            return -1;
+        };
+        const int czech = inkBottom(QStringLiteral("cs"));
+        const int bengali = inkBottom(QStringLiteral("bn"));
+        const int catalan = inkBottom(QStringLiteral("ca"));
+        QVERIFY(czech > 0 && catalan > 0);
+        QVERIFY2(std::abs(czech - catalan) <= 1, qPrintable(QStringLiteral("%1 %2").arg(czech).arg(catalan)));
+        QVERIFY2(
+            std::abs(bengali - catalan) <= 1, qPrintable(QStringLiteral("bn %1, ca %2").arg(bengali).arg(catalan)));
+    }
+
     void init()
     {
         UserDefaults::standard().clear();

@@ -6,12 +6,15 @@
 #include "ui/LogView.h"
 #include "ui/PrintLogListModel.h"
 
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QListView>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTextEdit>
 #include <QTimeZone>
 
 namespace {
@@ -139,6 +142,88 @@ private Q_SLOTS:
         auto* view = new LogView({});
         delete view;
         NotificationCenter::defaultCenter().post(NotificationName::languageChanged);
+    }
+
+    void emptyLogKeepsItsHeaderAtTheTop()
+    {
+        LogView view({});
+        view.resize(300, 400);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        auto* title = view.findChild<QLabel*>("title");
+        auto* empty = view.findChild<QLabel*>("emptyLabel");
+        QVERIFY(title->mapTo(&view, QPoint()).y() < 40);
+        QVERIFY(empty->mapTo(&view, QPoint()).y() < title->mapTo(&view, QPoint()).y() + 80);
+    }
+
+    void longMessagesWrapAndCanBeSelectedAndCopied()
+    {
+        const QString longMessage = QStringLiteral(
+            "Failed to print: /home/someone/Documents/Printer maintenance/nozzle-check-with-a-very-long-name.pdf: "
+            "The printer did not accept the job because it is paused");
+        LogView view({ record(2, utc(2025, 6, 15, 6, 0), longMessage), record(1, utc(2025, 6, 14, 6, 0), "ok") });
+        view.resize(300, 400);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        auto* list = view.findChild<QListView*>("logList");
+        const QModelIndex longRow = list->model()->index(0, 0);
+        const QModelIndex shortRow = list->model()->index(1, 0);
+        // The whole message shows, over several lines; nothing is cut off with "…".
+        QVERIFY2(list->visualRect(longRow).height() > 3 * list->visualRect(shortRow).height() / 2 + 20,
+            qPrintable(QStringLiteral("%1 / %2")
+                           .arg(list->visualRect(longRow).height())
+                           .arg(list->visualRect(shortRow).height())));
+
+        // Under the pointer the row's texts are real, selectable text.
+        QTest::mouseMove(list->viewport(), list->visualRect(longRow).center());
+        QTRY_VERIFY(list->indexWidget(longRow));
+        auto* message = list->indexWidget(longRow)->findChild<QTextEdit*>("messageText");
+        QVERIFY(message);
+        QCOMPARE(message->toPlainText(), longMessage);
+        QVERIFY(message->textInteractionFlags() & Qt::TextSelectableByMouse);
+        QVERIFY(message->isReadOnly());
+        // Its text lies where the row drew it: the whole message fits the row.
+        QTRY_VERIFY(message->document()->size().height() <= message->height() + 1);
+        QGuiApplication::clipboard()->clear();
+        message->selectAll();
+        message->copy();
+        QCOMPARE(QGuiApplication::clipboard()->text(), longMessage);
+        auto* time = list->indexWidget(longRow)->findChild<QLabel*>("timeText");
+        QVERIFY(time && (time->textInteractionFlags() & Qt::TextSelectableByMouse));
+        QCOMPARE(time->text(), longRow.data(PrintLogListModel::TimestampTextRole).toString());
+
+        // Another row under the pointer takes the editor over.
+        QTest::mouseMove(list->viewport(), list->visualRect(shortRow).center());
+        QTRY_VERIFY(list->indexWidget(shortRow));
+        QVERIFY(!list->indexWidget(longRow));
+    }
+
+    void rowsShowNoSelectionHighlight()
+    {
+        LogView view({ record(1, utc(2025, 6, 15, 6, 0), QStringLiteral("Success printed: default file")) });
+        view.resize(300, 400);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        auto* list = view.findChild<QListView*>("logList");
+        const QModelIndex row = list->model()->index(0, 0);
+        auto render = [&](QStyle::State state) {
+            QImage image(list->visualRect(row).size(), QImage::Format_ARGB32);
+            image.fill(list->palette().color(QPalette::Base));
+            QPainter painter(&image);
+            QStyleOptionViewItem option;
+            option.initFrom(list->viewport());
+            option.widget = list;
+            option.rect = QRect(QPoint(), image.size());
+            option.state |= state;
+            list->itemDelegate()->paint(&painter, option, row);
+            return image;
+        };
+        const QImage plain = render(QStyle::State_Enabled);
+        QCOMPARE(render(QStyle::State_Enabled | QStyle::State_Selected | QStyle::State_HasFocus), plain);
+        QCOMPARE(render(QStyle::State_Enabled | QStyle::State_MouseOver), plain);
+        // A click picks nothing.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(row).center());
+        QVERIFY(list->selectionModel()->selectedIndexes().isEmpty());
     }
 
     void tenThousandRecordsStaySmooth()

@@ -106,6 +106,22 @@ class MenuBarViewTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void labelsStartOnOneLine()
+    {
+        Managers managers;
+        auto view = managers.makeView();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        QList<int> starts;
+        for (QLabel* label : view->findChildren<QLabel*>()) {
+            const QString text = label->text();
+            if (text == QStringLiteral("Select Printer") || text == QStringLiteral("Print File")
+                || text == QStringLiteral("Auto Print"))
+                starts.append(label->mapTo(view.get(), label->contentsRect().topLeft()).x());
+        }
+        QCOMPARE(starts.size(), 3);
+        QCOMPARE(starts.count(starts.first()), 3);
+    }
+
     void initTestCase()
     {
         m_cups = std::make_unique<CupsServer>();

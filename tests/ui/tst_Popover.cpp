@@ -3,6 +3,7 @@
 #include "ui/popup/SheetHost.h"
 #include "ui/popup/SheetWindow.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSignalSpy>
@@ -137,9 +138,6 @@ private Q_SLOTS:
         QTest::keyClick(popover.windowHandle(), 'd');
         QTest::keyClick(popover.windowHandle(), 'e');
         QCOMPARE(content->field->text(), QStringLiteral("de"));
-        // Escape does not take the sheet away.
-        QTest::keyClick(popover.windowHandle(), Qt::Key_Escape);
-        QVERIFY(sheet->isVisible());
 
         // Outside everything: the sheet and the popover close.
         pressAt(&popover, QPoint(10, 700));
@@ -164,6 +162,70 @@ private Q_SLOTS:
         // The popover has the presses again, and Escape closes it.
         QTest::keyClick(popover.windowHandle(), Qt::Key_Escape);
         QVERIFY(!popover.isShown());
+    }
+
+    void escapeClosesTheTopmostWindowFirst()
+    {
+        Popover popover(makeContent());
+        QSignalSpy closed(&popover, &Popover::closed);
+        popover.showRelativeTo(QRect(500, 0, 24, 24));
+        SheetHost sheets(popover.content());
+        QSignalSpy dismissed(&sheets, &SheetHost::dismissed);
+        QVERIFY(sheets.present(new TestSheet(QSize(300, 400))));
+        // Sent straight to the windows: the offscreen platform makes the app inactive
+        // when a popup hides, which closes every popup (tst_PopoverOnDisplay shows the
+        // same order on a real X server).
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(sheets.sheetWindow(), &escape);
+        QCOMPARE(dismissed.count(), 1);
+        QVERIFY(popover.isShown());
+        QCOMPARE(closed.count(), 0);
+        QKeyEvent again(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&popover, &again);
+        QVERIFY(!popover.isShown());
+        QCOMPARE(closed.count(), 1);
+    }
+
+    void sheetPlacement_data()
+    {
+        QTest::addColumn<QRect>("host");
+        QTest::addColumn<QSize>("designed");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QRect>("expected");
+        // The test display (1024 x 768 pixels, a 32-pixel tray panel at the top right) in
+        // device-independent pixels at 1x, 1.5x and 2x, the popover under the icon.
+        const QRect at1x(0, 0, 1024, 768);
+        const QRect host1x(724, 34, 300, 400);
+        QTest::newRow("1x editor") << host1x << QSize(400, 500) << at1x << QRect(624, 34, 400, 500);
+        QTest::newRow("1x help, shorter than the popover")
+            << host1x << QSize(400, 350) << at1x << QRect(624, 34, 400, 400);
+        QTest::newRow("1x language, the popover's size") << host1x << QSize(300, 400) << at1x << host1x;
+        const QRect at15x(0, 0, 683, 512);
+        const QRect host15x(383, 23, 300, 400);
+        QTest::newRow("1.5x editor: shorter, never over the panel")
+            << host15x << QSize(400, 500) << at15x << QRect(283, 23, 400, 489);
+        QTest::newRow("1.5x help") << host15x << QSize(400, 350) << at15x << QRect(283, 23, 400, 400);
+        const QRect at2x(0, 0, 512, 384);
+        const QRect host2x(212, 0, 300, 384);
+        QTest::newRow("2x editor: the screen's height") << host2x << QSize(400, 500) << at2x << QRect(112, 0, 400, 384);
+        QTest::newRow("2x help") << host2x << QSize(400, 350) << at2x << QRect(112, 0, 400, 384);
+        const QRect bottomHost(362, 342, 300, 400);
+        QTest::newRow("bottom panel: grows upwards")
+            << bottomHost << QSize(400, 500) << at1x << QRect(312, 242, 400, 500);
+        QTest::newRow("bottom panel at 1.5x: shorter, never over the panel")
+            << QRect(200, 88, 300, 400) << QSize(400, 500) << at15x << QRect(150, 0, 400, 488);
+    }
+
+    void sheetPlacement()
+    {
+        QFETCH(QRect, host);
+        QFETCH(QSize, designed);
+        QFETCH(QRect, available);
+        QFETCH(QRect, expected);
+        const QRect frame = SheetWindow::placement(host, designed, available);
+        QCOMPARE(frame, expected);
+        QVERIFY(available.contains(frame));
+        QVERIFY(frame.contains(host.intersected(available)));
     }
 
     void closingThePopoverTakesTheSheet()

@@ -206,17 +206,43 @@ private Q_SLOTS:
         QVERIFY(sheet);
         QTRY_VERIFY(sheet->window()->isVisible());
         QTest::qWait(200);
+        // The search field has the keyboard from the start: no click needed.
         auto* search = child<QLineEdit>(sheet, "searchField");
-        clickOn(search);
+        QTRY_VERIFY(search->hasFocus());
         xdotool({ QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), QStringLiteral("deu") });
         QTRY_COMPARE(search->text(), QStringLiteral("deu"));
-        // Escape is not a way out of a sheet.
+        // Escape closes the sheet, not the popover under it.
         xdotool({ QStringLiteral("key"), QStringLiteral("Escape") });
-        QTest::qWait(150);
-        QVERIFY(m_view->sheetHost()->isPresenting());
-        clickOn(child<QPushButton>(sheet, "cancelButton"));
         QTRY_COMPARE(m_view->shownSheet(), MenuBarView::Sheet::none);
         QVERIFY(m_popover->isShown());
+        QCOMPARE(LocalizationManager::shared().currentLanguage(), QStringLiteral("en"));
+    }
+
+    void escapeClosesTheEditorSavingThenThePopover()
+    {
+        clickOn(child<QPushButton>(m_view, "scheduleButton"));
+        QTRY_COMPARE(m_view->shownSheet(), MenuBarView::Sheet::scheduleConfig);
+        auto* editor = qobject_cast<ScheduleConfigView*>(m_view->sheetHost()->currentContent());
+        QVERIFY(editor);
+        QTest::qWait(200);
+        auto* minute = child<QComboBox>(editor, "minutePicker");
+        clickOn(minute);
+        QTRY_VERIFY(minute->view()->isVisible());
+        xdotool({ QStringLiteral("key"), QStringLiteral("Down"), QStringLiteral("Return") });
+        QTRY_VERIFY(!minute->view()->isVisible());
+        QCOMPARE(editor->minute(), 1);
+        QTest::qWait(100);
+        xdotool({ QStringLiteral("key"), QStringLiteral("Escape") });
+        QTRY_COMPARE(m_view->shownSheet(), MenuBarView::Sheet::none);
+        QVERIFY(m_popover->isShown());
+        QCOMPARE(m_schedule->scheduleOption().minute, 1);
+        QTest::qWait(100);
+        xdotool({ QStringLiteral("key"), QStringLiteral("Escape") });
+        QTRY_VERIFY(!m_popover->isShown());
+        // Open again for the next steps.
+        clickAt(m_tray->geometry().center());
+        QTRY_VERIFY(m_popover->isShown());
+        QTest::qWait(200);
     }
 
     void dropDownInsideASheetKeepsTheFamilyOpen()
@@ -248,16 +274,16 @@ private Q_SLOTS:
         QCOMPARE(closed.count(), 1);
         QVERIFY(!m_view->sheetHost()->isPresenting());
         QTRY_VERIFY(!editor);
-        // Closed by the system, not saved.
-        QCOMPARE(m_schedule->scheduleOption().hour, 14);
-        QCOMPARE(m_trayActivations, 1);
+        // The choice made on screen is saved, not dropped.
+        QCOMPARE(m_schedule->scheduleOption().hour, 15);
+        QCOMPARE(m_trayActivations, 2);
     }
 
     void trayTogglesAgain()
     {
         clickAt(m_tray->geometry().center());
         QTRY_VERIFY(m_popover->isShown());
-        QCOMPARE(m_trayActivations, 2);
+        QCOMPARE(m_trayActivations, 3);
         // While it is open a click on the icon is a click outside: it closes it.
         clickAt(m_tray->geometry().center());
         QTRY_VERIFY(!m_popover->isShown());

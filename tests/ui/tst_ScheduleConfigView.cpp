@@ -146,6 +146,32 @@ private Q_SLOTS:
         QCOMPARE(dismissed.count(), 1);
     }
 
+    void everyWayOutSavesOnce_data()
+    {
+        QTest::addColumn<bool>("pressClose");
+        QTest::newRow("Close, then the sheet goes") << true;
+        QTest::newRow("the sheet goes without Close") << false;
+    }
+
+    void everyWayOutSavesOnce()
+    {
+        QFETCH(bool, pressClose);
+        QList<ScheduleOption> saves;
+        QWidget sheet; // stands for the sheet's window
+        auto* view = new ScheduleConfigView(
+            option(ScheduleType::daily, 9, 9), [&](const ScheduleOption& o) { saves.append(o); }, m_schedule.get());
+        view->setParent(&sheet);
+        sheet.show();
+        play(*view, { "type:1", "weekday:2" });
+        if (pressClose)
+            QTest::mouseClick(child<QPushButton>(view, "closeButton"), Qt::LeftButton);
+        sheet.hide();
+        sheet.show();
+        sheet.hide();
+        QCOMPARE(saves.size(), 1);
+        QCOMPARE(saves.first(), option(ScheduleType::weekly, 9, 9, 2));
+    }
+
     void pickersShowTheState()
     {
         ScheduleConfigView view(option(ScheduleType::weekly, 9, 9, 2), {}, m_schedule.get());

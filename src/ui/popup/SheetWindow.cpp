@@ -18,10 +18,29 @@ SheetWindow::SheetWindow(QWidget* content, QWidget* host)
     layout->addWidget(content);
     // A fixed-size content gives the sheet its size; otherwise its preferred size,
     // never below its minimum.
-    QSize size = content->sizeHint().expandedTo(content->minimumSize());
+    QSize size = content->sizeHint().expandedTo(content->minimumSize()).boundedTo(content->maximumSize());
     if (content->minimumSize() == content->maximumSize())
         size = content->minimumSize();
-    resize(size.expandedTo(QSize(1, 1)));
+    m_designedSize = size.expandedTo(QSize(1, 1));
+    resize(m_designedSize);
+}
+
+QRect SheetWindow::placement(const QRect& hostFrame, const QSize& designed, const QRect& available)
+{
+    const QSize wanted = designed.expandedTo(hostFrame.size()).boundedTo(available.size());
+    QRect frame(QPoint(hostFrame.x() + (hostFrame.width() - wanted.width()) / 2, hostFrame.y()), wanted);
+    // The host hangs from a panel at one edge: grow towards the other, off the panel.
+    const bool anchoredAtBottom = hostFrame.center().y() > available.center().y();
+    if (anchoredAtBottom)
+        frame.moveBottom(hostFrame.bottom());
+    const int room
+        = anchoredAtBottom ? hostFrame.bottom() - available.top() + 1 : available.bottom() - hostFrame.top() + 1;
+    if (frame.height() > room && room >= hostFrame.height()) {
+        frame.setHeight(room);
+        if (anchoredAtBottom)
+            frame.moveBottom(hostFrame.bottom());
+    }
+    return PopupFamily::keptOnScreen(frame, available);
 }
 
 void SheetWindow::place()
@@ -30,9 +49,15 @@ void SheetWindow::place()
     if (!host)
         return;
     const QRect hostFrame = host->frameGeometry();
-    QRect frame(QPoint(hostFrame.x() + (hostFrame.width() - width()) / 2, hostFrame.top()), size());
-    if (QScreen* screen = host->screen())
-        frame = PopupFamily::keptOnScreen(frame, screen->availableGeometry());
+    QScreen* screen = host->screen();
+    const QRect available
+        = screen ? screen->availableGeometry() : hostFrame.united(QRect(hostFrame.topLeft(), m_designedSize));
+    const QRect frame = placement(hostFrame, m_designedSize, available);
+    // The content fills the sheet: larger where the sheet covers a larger host, smaller
+    // only where the screen is too small for it.
+    m_content->setMinimumSize(m_designedSize.boundedTo(frame.size()));
+    m_content->setMaximumSize(frame.size());
+    setFixedSize(frame.size());
     move(frame.topLeft());
 }
 
@@ -44,12 +69,22 @@ void SheetWindow::mousePressEvent(QMouseEvent* event)
 
 void SheetWindow::keyPressEvent(QKeyEvent* event)
 {
-    // A sheet leaves only through its own buttons: Escape does not close it.
+    // Escape leaves the topmost sheet (the editor saves as it goes); the next Escape
+    // then reaches the popover.
     if (event->matches(QKeySequence::Cancel)) {
         event->accept();
+        close();
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void SheetWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The keyboard starts where the content put it, or on its first control.
+    if (!focusWidget())
+        focusNextPrevChild(true);
 }
 
 void SheetWindow::hideEvent(QHideEvent* event)

@@ -3,16 +3,27 @@
 #include <QWidget>
 
 // The window of one sheet: a frameless popup over its host window (the popover),
-// holding the sheet's content at the content's size. While it is shown the host gets
-// no input; a press outside the host and the sheet closes both (see PopupFamily).
+// holding the sheet's content. It covers the host completely (a sheet smaller than the
+// host is made as large as the host) and stays inside the screen's
+// available area, growing away from the edge the host is attached to. While it is shown
+// the host gets no input; a press outside the host and the sheet closes both (see
+// PopupFamily); Escape closes the sheet.
 class SheetWindow : public QWidget {
     Q_OBJECT
 public:
     SheetWindow(QWidget* content, QWidget* host);
 
     QWidget* content() const { return m_content; }
-    // Over the host: centred across it, from its top edge, inside the screen.
+    // The size the content asks for (its fixed size, or its preferred size).
+    QSize designedSize() const { return m_designedSize; }
+    // Over the host, covering it, inside the screen.
     void place();
+
+    // Where a sheet of this designed size goes over a host frame on a screen with
+    // this available area. Never smaller than the host where the screen allows, never
+    // larger than the screen, and it only grows past the host on the side away from
+    // the host's anchor (the host's side nearer the screen's middle).
+    static QRect placement(const QRect& hostFrame, const QSize& designed, const QRect& available);
 
 Q_SIGNALS:
     void hidden();
@@ -20,9 +31,11 @@ Q_SIGNALS:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QWidget* m_content;
+    QSize m_designedSize;
 };

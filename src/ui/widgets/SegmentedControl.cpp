@@ -1,5 +1,7 @@
 #include "ui/widgets/SegmentedControl.h"
 
+#include "ui/widgets/ViewStyle.h"
+
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -16,9 +18,14 @@ SegmentedControl::SegmentedControl(const QStringList& titles, QWidget* parent)
     const QPalette pal = palette();
     const QString border = pal.color(QPalette::Mid).name();
     const QString base = pal.color(QPalette::Button).name();
-    const QString checked = pal.color(QPalette::Highlight).name();
-    const QString checkedText = pal.color(QPalette::HighlightedText).name();
-    const QString text = pal.color(QPalette::ButtonText).name();
+    // The chosen segment's text stays readable on its (possibly darkened) highlight.
+    const QColor checkedTextColor = pal.color(QPalette::HighlightedText);
+    const QString checked = ViewStyle::readableColor(pal.color(QPalette::Highlight), checkedTextColor).name();
+    const QString checkedText = checkedTextColor.name();
+    const QString text = ViewStyle::readableColor(pal.color(QPalette::ButtonText), pal.color(QPalette::Button)).name();
+    // The keyboard's segment gets a thicker ring, in a colour seen on either state.
+    const QString focus = ViewStyle::readableColor(pal.color(QPalette::Highlight), pal.color(QPalette::Button)).name();
+    const QString checkedFocus = text;
     for (int i = 0; i < titles.size(); ++i) {
         auto* segment = new QToolButton(this);
         segment->setText(titles.at(i));
@@ -32,11 +39,13 @@ SegmentedControl::SegmentedControl(const QStringList& titles, QWidget* parent)
             QStringLiteral("QToolButton { border: 1px solid %1; %2 background: %3; color: %4; padding: 2px 5px;"
                            " border-top-left-radius: %5px; border-bottom-left-radius: %5px;"
                            " border-top-right-radius: %6px; border-bottom-right-radius: %6px; }"
-                           "QToolButton:checked { background: %7; color: %8; }")
+                           "QToolButton:checked { background: %7; color: %8; }"
+                           "QToolButton:focus { border: 2px solid %9; padding: 1px 4px; }"
+                           "QToolButton:checked:focus { border: 2px solid %10; }")
                 .arg(border, first ? QString() : QStringLiteral("border-left: none;"), base, text)
                 .arg(first ? 5 : 0)
                 .arg(last ? 5 : 0)
-                .arg(checked, checkedText));
+                .arg(checked, checkedText, focus, checkedFocus));
         // Tool buttons ask for generous margins; a segment needs only its padding.
         segment->setMinimumWidth(segment->fontMetrics().horizontalAdvance(titles.at(i)) + 14);
         m_group->addButton(segment, i);

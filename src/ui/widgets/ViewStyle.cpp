@@ -8,6 +8,8 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
+#include <cmath>
+
 namespace {
 
 QFont sized(int pixels, bool bold = false)
@@ -40,11 +42,69 @@ QFont ViewStyle::captionFont()
     return sized(10);
 }
 
-QColor ViewStyle::secondaryTextColor(const QWidget* widget)
+namespace {
+
+double luminance(const QColor& color)
+{
+    auto channel = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
+}
+
+QColor mixed(const QColor& from, const QColor& to, double amount)
+{
+    return QColor::fromRgbF(static_cast<float>(from.redF() + (to.redF() - from.redF()) * amount),
+        static_cast<float>(from.greenF() + (to.greenF() - from.greenF()) * amount),
+        static_cast<float>(from.blueF() + (to.blueF() - from.blueF()) * amount));
+}
+
+// A little above the minimum, so rounding to 8-bit channels never drops below it.
+constexpr double targetContrast = ViewStyle::minimumContrast + 0.1;
+
+} // namespace
+
+double ViewStyle::contrastRatio(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor ViewStyle::readableColor(const QColor& color, const QColor& background)
+{
+    const QColor base = background.toRgb();
+    QColor opaque = color.alphaF() < 1.0 ? mixed(base, color.toRgb(), color.alphaF()) : color.toRgb();
+    if (contrastRatio(opaque, base) >= targetContrast)
+        return opaque;
+    const QColor extreme
+        = contrastRatio(Qt::black, base) >= contrastRatio(Qt::white, base) ? QColor(Qt::black) : QColor(Qt::white);
+    for (int step = 1; step <= 20; ++step) {
+        const QColor candidate = mixed(opaque, extreme, step / 20.0);
+        if (contrastRatio(candidate, base) >= targetContrast)
+            return candidate;
+    }
+    return extreme;
+}
+
+QColor ViewStyle::secondaryTextColor(const QWidget* widget, QPalette::ColorRole background)
 {
     QColor color = widget->palette().color(QPalette::WindowText);
     color.setAlphaF(0.55);
-    return color;
+    return readableColor(color, widget->palette().color(background));
+}
+
+QColor ViewStyle::systemGray(const QColor& background)
+{
+    return readableColor(QColor(142, 142, 147), background);
+}
+
+QColor ViewStyle::systemBlue(const QColor& background)
+{
+    return readableColor(QColor(0, 122, 255), background);
+}
+
+QColor ViewStyle::systemRed(const QColor& background)
+{
+    return readableColor(QColor(255, 59, 48), background);
 }
 
 void ViewStyle::setTextColor(QWidget* widget, const QColor& color)
@@ -88,6 +148,17 @@ void ViewStyle::fitButtonToTitle(QPushButton* button)
     const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button);
     const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, button);
     button->setFixedWidth(text.width() + 2 * margin + 2 * frame);
+}
+
+void ViewStyle::addFocusRing(QWidget* widget)
+{
+    const QPalette palette = widget->palette();
+    const QString ring = readableColor(palette.color(QPalette::Highlight), palette.color(QPalette::Window)).name();
+    const QString type = QString::fromLatin1(widget->metaObject()->className());
+    widget->setStyleSheet(widget->styleSheet()
+        + QStringLiteral(" %1 { border: 1px solid transparent; border-radius: 4px; }"
+                         " %1:focus { border: 1px solid %2; }")
+              .arg(type, ring));
 }
 
 QPixmap ViewStyle::transparentPixmap(int size)

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QPixmap>
 
 class QLabel;
@@ -19,8 +20,21 @@ QFont headlineFont();
 QFont bodyFont();
 QFont captionFont();
 
-// A text of lower emphasis (the "secondary" label colour) on the widget's palette.
-QColor secondaryTextColor(const QWidget* widget);
+// Every text the views draw keeps at least this contrast against its background
+// (WCAG 2), in the light palette and in a dark desktop palette alike.
+constexpr double minimumContrast = 4.5;
+// The WCAG contrast ratio of two opaque colours (1 to 21).
+double contrastRatio(const QColor& a, const QColor& b);
+// `color` (blended over `background` when translucent), moved towards black or white,
+// whichever is further from the background, just far enough to be readable on it.
+QColor readableColor(const QColor& color, const QColor& background);
+// A text of lower emphasis (the "secondary" label colour) on the widget's palette,
+// readable on the palette's colour for `background`.
+QColor secondaryTextColor(const QWidget* widget, QPalette::ColorRole background = QPalette::Window);
+// Named accent colours of the design, readable on the given background.
+QColor systemGray(const QColor& background);
+QColor systemBlue(const QColor& background);
+QColor systemRed(const QColor& background);
 void setTextColor(QWidget* widget, const QColor& color);
 
 // A label whose text the user can select with the mouse.
@@ -30,6 +44,9 @@ QWidget* divider(QWidget* parent = nullptr);
 // A push button as wide as its title needs (styles otherwise widen short titles).
 QPushButton* compactButton(const QString& title, QWidget* parent = nullptr);
 void fitButtonToTitle(QPushButton* button);
+// A thin ring around a widget whose style draws no focus mark of its own (flat icon
+// buttons, link labels, frameless scroll areas) while it has the keyboard.
+void addFocusRing(QWidget* widget);
 // A clear, square pixmap at the screen's pixel ratio, for icons the views draw.
 QPixmap transparentPixmap(int size);
 

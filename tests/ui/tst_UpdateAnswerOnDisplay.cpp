@@ -1,0 +1,173 @@
+// The update check's answer on a real X server with a tray host: the user opens the
+// popover from the tray, presses "Update", and the answer (up to date, a newer version,
+// or the error of an unreachable feed) appears in a window of its own that stays until
+// the user closes it, and takes the user's click.
+#include "support/LocalHttpServer.h"
+#include "support/TestEnvironment.h"
+#include "support/VirtualDisplay.h"
+#include "ui/CheckForUpdatesView.h"
+#include "ui/UpdateResultDialog.h"
+#include "ui/popup/Popover.h"
+#include "update/SoftwareUpdater.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QSystemTrayIcon>
+#include <QTcpServer>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+
+const VirtualDisplay* display = nullptr;
+
+UpdateResultDialog* shownAnswer()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* dialog = qobject_cast<UpdateResultDialog*>(window); dialog && dialog->isVisible())
+            return dialog;
+    }
+    return nullptr;
+}
+
+bool mappedOnDisplay(const QRect& frame)
+{
+    for (const auto& window : display->visibleWindows(QStringLiteral("^Inkovara$"))) {
+        if (window.geometry == frame)
+            return true;
+    }
+    return false;
+}
+
+QIcon trayIcon()
+{
+    QPixmap pixmap(22, 22);
+    pixmap.fill(Qt::darkGray);
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+class UpdateAnswerOnDisplayTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_server.listen());
+        m_server.setResponse(QStringLiteral("/current.json"), { 200, "{\"version\":\"1.0.0\"}" });
+        m_server.setResponse(QStringLiteral("/newer.json"),
+            { 200,
+                "{\"version\":\"9.9.0\",\"url\":\"https://example.com/download\",\"notes\":\"Quieter printing.\"}" });
+        m_tray = std::make_unique<QSystemTrayIcon>(trayIcon());
+        QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 10000);
+        m_tray->show();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_tray->geometry().isEmpty() && m_tray->geometry().x() > 0, 10000);
+    }
+
+    void answerStaysUntilDismissed_data()
+    {
+        QTest::addColumn<QString>("feed");
+        QTest::addColumn<QString>("headline");
+        QTest::addColumn<bool>("downloadButton");
+        QTest::newRow("reachable, up to date") << "/current.json"
+                                               << "You’re up to date." << false;
+        QTest::newRow("newer version") << "/newer.json"
+                                       << "A new version is available: 9.9.0" << true;
+        QTest::newRow("unreachable") << "closed port"
+                                     << "The update check failed: " << false;
+    }
+
+    void answerStaysUntilDismissed()
+    {
+        QFETCH(QString, feed);
+        QFETCH(QString, headline);
+        QFETCH(bool, downloadButton);
+
+        QUrl url;
+        if (feed == QStringLiteral("closed port")) {
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress::LocalHost));
+            url = QUrl(QStringLiteral("http://127.0.0.1:%1/feed.json").arg(probe.serverPort()));
+        } else {
+            url = m_server.url(feed);
+        }
+        SoftwareUpdater updater(url, QStringLiteral("1.0.0"));
+        updater.start();
+
+        auto* content = new QWidget;
+        content->setFixedSize(300, 400);
+        auto* layout = new QVBoxLayout(content);
+        auto* check = new CheckForUpdatesView(&updater, content);
+        layout->addWidget(check, 0, Qt::AlignCenter);
+        Popover popover(content);
+        UpdateResultDialog::follow(&updater, &popover);
+        QMetaObject::Connection toggle = connect(m_tray.get(), &QSystemTrayIcon::activated, &popover, [&] {
+            if (popover.isShown())
+                popover.closePopover();
+            else
+                popover.showRelativeTo(m_tray->geometry());
+        });
+
+        QVERIFY(display->click(m_tray->geometry().center()));
+        QTRY_VERIFY_WITH_TIMEOUT(popover.isShown(), 10000);
+        QVERIFY(QTest::qWaitForWindowExposed(&popover));
+        QTest::qWait(200);
+        QPushButton* update = check->button();
+        QTRY_VERIFY(update->isEnabled());
+        QVERIFY(display->click(update->mapToGlobal(update->rect().center())));
+
+        QPointer<UpdateResultDialog> answer;
+        QTRY_VERIFY_WITH_TIMEOUT((answer = shownAnswer()), 20000);
+        QVERIFY(answer->findChild<QLabel*>(QStringLiteral("headline"))->text().startsWith(headline));
+        QCOMPARE(answer->findChild<QPushButton*>(QStringLiteral("openDownloadPageButton")) != nullptr, downloadButton);
+        // On the X server, inside the screen, and still there a while later.
+        QTRY_VERIFY_WITH_TIMEOUT(mappedOnDisplay(answer->frameGeometry()), 10000);
+        QVERIFY(QRect(QPoint(0, 0), display->screenSize()).contains(answer->frameGeometry()));
+        QVERIFY(!popover.isShown());
+        QTest::qWait(1500);
+        QVERIFY(answer && answer->isVisible());
+        QVERIFY(mappedOnDisplay(answer->frameGeometry()));
+        const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression("[^a-z]+"), "_");
+        QVERIFY(display->screenshot(
+            QDir(QStringLiteral(INKOVARA_BINARY_DIR)).filePath(QStringLiteral("screenshots/update_%1.png").arg(name))));
+
+        // The user's click reaches it (no popup holds the pointer) and dismisses it.
+        auto* ok = answer->findChild<QPushButton*>(QStringLiteral("okButton"));
+        QVERIFY(display->click(ok->mapToGlobal(ok->rect().center())));
+        QTRY_VERIFY_WITH_TIMEOUT(!answer, 10000);
+        disconnect(toggle);
+    }
+
+    void cleanupTestCase() { m_tray.reset(); }
+
+private:
+    LocalHttpServer m_server;
+    std::unique_ptr<QSystemTrayIcon> m_tray;
+};
+
+int main(int argc, char** argv)
+{
+    TestEnvironment::instance();
+    VirtualDisplay virtualDisplay;
+    if (!virtualDisplay.isReady()) {
+        qCritical("virtual display: %s", qPrintable(virtualDisplay.errorString()));
+        return 1;
+    }
+    display = &virtualDisplay;
+    virtualDisplay.exportToProcess();
+    int result = 0;
+    {
+        QApplication app(argc, argv);
+        QApplication::setApplicationName(QStringLiteral("Inkovara"));
+        QApplication::setQuitOnLastWindowClosed(false);
+        UpdateAnswerOnDisplayTest test;
+        result = QTest::qExec(&test, argc, argv);
+    }
+    return result;
+}
+
+#include "tst_UpdateAnswerOnDisplay.moc"
