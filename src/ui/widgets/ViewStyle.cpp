@@ -40,6 +40,18 @@ QFont ViewStyle::captionFont()
     return sized(10);
 }
 
+QFont ViewStyle::caption2Font()
+{
+    return sized(9);
+}
+
+QFont ViewStyle::systemFont(int pixels, QFont::Weight weight)
+{
+    QFont font = sized(pixels);
+    font.setWeight(weight);
+    return font;
+}
+
 QColor ViewStyle::secondaryTextColor(const QWidget* widget)
 {
     QColor color = widget->palette().color(QPalette::WindowText);

@@ -18,6 +18,9 @@ QFont title3Font();
 QFont headlineFont();
 QFont bodyFont();
 QFont captionFont();
+QFont caption2Font();
+// The system font at a pixel size and weight.
+QFont systemFont(int pixels, QFont::Weight weight = QFont::Normal);
 
 // A text of lower emphasis (the "secondary" label colour) on the widget's palette.
 QColor secondaryTextColor(const QWidget* widget);
