@@ -117,13 +117,13 @@ const char* const months[] = { "JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", 
 
 QString weekday(int day)
 {
-    QString body = textPath(QString::fromLatin1(weekdays[day - 1]), 32, 36, 12.5, ink);
+    QString body = textPath(QString::fromLatin1(weekdays[day - 1]), 32, 36.5, 14, ink, 0.92);
     // The week as seven dots, this day's one full.
     for (int i = 0; i < 7; ++i) {
         const qreal x = 14 + i * 6;
         body += i == day - 1
-            ? QStringLiteral("<circle cx=\"%1\" cy=\"50\" r=\"2.6\" fill=\"%2\"/>\n").arg(num(x), QLatin1String(ink))
-            : QStringLiteral("<circle cx=\"%1\" cy=\"50\" r=\"1.5\" fill=\"%2\" opacity=\"0.35\"/>\n")
+            ? QStringLiteral("<circle cx=\"%1\" cy=\"50.5\" r=\"2.6\" fill=\"%2\"/>\n").arg(num(x), QLatin1String(ink))
+            : QStringLiteral("<circle cx=\"%1\" cy=\"50.5\" r=\"1.6\" fill=\"%2\" opacity=\"0.35\"/>\n")
                   .arg(num(x), QLatin1String(ink));
     }
     return svg(64, 64, leaf(body));
@@ -146,7 +146,7 @@ QString monthHalf(int month)
                             "stroke-width=\"1.5\"/>\n")
                  .arg(x - 2.5)
                  .arg(QLatin1String(onInk), QLatin1String(ink));
-    s += textPath(label, 32, 22, 10, onInk);
+    s += textPath(label, 32, 21.5, 12.5, onInk, 0.95);
     return svg(64, 32, s);
 }
 
@@ -157,8 +157,8 @@ QString dayHalf(int day)
         = QStringLiteral("<path d=\"M6.5 0 V22.5 A7 7 0 0 0 13.5 29.5 H50.5 A7 7 0 0 0 57.5 22.5 V0\" fill=\"%1\" "
                          "stroke=\"%2\" stroke-width=\"3\"/>\n")
               .arg(QLatin1String(paper), QLatin1String(ink));
-    s += day <= 31 ? textPath(QString::number(day), 32, 15, 15, ink, day >= 10 ? 0.9 : 1.0)
-                   : textPath(QStringLiteral("\u2013\u2013"), 32, 15, 15, ink);
+    s += day <= 31 ? textPath(QString::number(day), 32, 15, 17, ink, day >= 10 ? 0.9 : 1.0)
+                   : textPath(QStringLiteral("\u2013\u2013"), 32, 15, 17, ink);
     return svg(64, 32, s);
 }
 
@@ -167,14 +167,16 @@ enum Segment { a = 1, b = 2, c = 4, d = 8, e = 16, f = 32, g = 64 };
 
 QString segmentPath(int segment)
 {
-    // Horizontal bars at y 8, 32, 56; vertical bars at x 8 and 32. Bars are 6 thick
-    // with pointed ends, 2 units apart at the joints.
+    // Horizontal bars at y 8, 32, 56; vertical bars at x 8 and 32. Bars are 7 thick
+    // with pointed ends, 1 unit apart at the joints.
+    constexpr qreal t = 3.5;
     auto horizontal = [](qreal y) {
-        return QStringLiteral("M11 %1 L14 %2 H26 L29 %1 L26 %3 H14 Z").arg(num(y), num(y - 3), num(y + 3));
+        return QStringLiteral("M9.5 %1 L%2 %3 H%4 L30.5 %1 L%4 %5 H%2 Z")
+            .arg(num(y), num(9.5 + t), num(y - t), num(30.5 - t), num(y + t));
     };
     auto vertical = [](qreal x, qreal y0, qreal y1) {
         return QStringLiteral("M%1 %2 L%3 %4 V%5 L%1 %6 L%7 %5 V%4 Z")
-            .arg(num(x), num(y0 + 1), num(x + 3), num(y0 + 4), num(y1 - 4), num(y1 - 1), num(x - 3));
+            .arg(num(x), num(y0 + 1.5), num(x + t), num(y0 + 1.5 + t), num(y1 - 1.5 - t), num(y1 - 1.5), num(x - t));
     };
     switch (segment) {
     case a:
@@ -200,7 +202,7 @@ QString segments(int lit, const QString& extra = {})
     for (int segment = a; segment <= g; segment <<= 1) {
         s += lit & segment
             ? QStringLiteral("<path fill=\"%1\" d=\"%2\"/>\n").arg(QLatin1String(ink), segmentPath(segment))
-            : QStringLiteral("<path fill=\"%1\" opacity=\"0.08\" d=\"%2\"/>\n")
+            : QStringLiteral("<path fill=\"%1\" opacity=\"0.06\" d=\"%2\"/>\n")
                   .arg(QLatin1String(ink), segmentPath(segment));
     }
     return svg(40, 64, s + extra);

@@ -18,6 +18,7 @@
 #include "ui/SimplyNextPrintView.h"
 #include "ui/icons/CalendarSymbol.h"
 #include "ui/icons/ImageBox.h"
+#include "ui/popup/Popover.h"
 #include "update/UpdaterManager.h"
 
 #include <QApplication>
@@ -287,6 +288,37 @@ private Q_SLOTS:
         QTRY_VERIFY(!schedule.isEnabled());
         QTRY_VERIFY(!view.cardPlace()->isVisible());
         QTRY_VERIFY(!view.findChild<SimplyNextPrintView*>());
+    }
+
+    // The open popover grows to take the card and shrinks back when it goes, keeping
+    // its place under the anchor.
+    void popoverFitsTheCard()
+    {
+        storeSchedule(ScheduleType::daily, now.addDays(1));
+        TestAppContext context;
+        PrinterManager printers;
+        ScheduleManager schedule(&printers, &context);
+        LogManager logs;
+        UpdaterManager updater;
+        auto* view = new MenuBarView(&printers, &schedule, &logs, &updater);
+        Popover popover(view);
+        popover.showRelativeTo(QRect(500, 0, 24, 24));
+        QCOMPARE(popover.size(), QSize(300, 400));
+        const QPoint topLeft = popover.pos();
+
+        schedule.toggleSchedule();
+        QTRY_VERIFY(view->cardPlace()->isVisible());
+        QTRY_VERIFY(popover.height() > 400);
+        QCOMPARE(popover.pos(), topLeft);
+        QTRY_COMPARE(view->height(), popover.height());
+        auto* card = view->findChild<SimplyNextPrintView*>();
+        QVERIFY(QRect(QPoint(), popover.size()).contains(QRect(card->mapTo(&popover, QPoint()), card->size())));
+
+        schedule.toggleSchedule();
+        QTRY_VERIFY(!schedule.isEnabled());
+        QTRY_COMPARE(popover.size(), QSize(300, 400));
+        QCOMPARE(popover.pos(), topLeft);
+        popover.closePopover();
     }
 };
 
