@@ -8,9 +8,9 @@
 
 #include <memory>
 
-// A temporary bundle folder holding a copy of the built data folder (artwork, test page,
-// string tables), made the main bundle while alive. Tests then take files away or
-// spoil them.
+// A temporary bundle folder holding the built data folder's files (artwork, test page,
+// string tables) as links, made the main bundle while alive. Tests then take files
+// away or spoil them; a spoiled file replaces its link, the built file stays as it is.
 class BundleFolder {
 public:
     enum class Damage { missing, empty, notAnImage, truncated };
@@ -41,6 +41,7 @@ public:
             if (original.open(QIODevice::ReadOnly))
                 data = original.read(original.size() / 3);
         }
+        QFile::remove(path);
         QFile file(path);
         if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             file.write(data);
@@ -49,7 +50,7 @@ public:
     void restore(const QString& name) const
     {
         QFile::remove(filePath(name));
-        QFile::copy(QStringLiteral(INKOVARA_BINARY_DIR "/share/inkovara/") + name, filePath(name));
+        QFile::link(QStringLiteral(INKOVARA_BINARY_DIR "/share/inkovara/") + name, filePath(name));
     }
 
 private:
@@ -60,7 +61,7 @@ private:
             if (entry.isDir())
                 copyTree(QDir(entry.filePath()), QDir(to.filePath(entry.fileName())));
             else
-                QFile::copy(entry.filePath(), to.filePath(entry.fileName()));
+                QFile::link(entry.absoluteFilePath(), to.filePath(entry.fileName()));
         }
     }
 
