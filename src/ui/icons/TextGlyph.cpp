@@ -35,14 +35,20 @@ void TextGlyph::paintEvent(QPaintEvent*)
     glyphFont.setPixelSize(std::max(1, height()));
     const bool boxed = m_background.isValid();
     const qreal pad = boxed ? 2 * inset : 0;
-    QSizeF text = QFontMetricsF(glyphFont).tightBoundingRect(m_text).size();
-    text.setHeight(std::max(text.height(), QFontMetricsF(glyphFont).capHeight()));
+    // Measured at least as wide as a "0" and as high as a capital, so every digit and
+    // letter of a time comes out at the same size.
+    auto measure = [this](const QFont& f) {
+        const QFontMetricsF metrics(f);
+        const QSizeF own = metrics.tightBoundingRect(m_text).size();
+        return QSizeF(std::max(own.width(), metrics.tightBoundingRect(QStringLiteral("0")).width()),
+            std::max(own.height(), metrics.capHeight()));
+    };
+    QSizeF text = measure(glyphFont);
     const qreal scale = std::min(
         { 1.0, (width() - pad) / std::max(text.width(), 1.0), (height() - pad) / std::max(text.height(), 1.0) });
     if (scale < 1.0) {
         glyphFont.setPixelSize(std::max(1, static_cast<int>(height() * std::max(scale, 0.1))));
-        text = QFontMetricsF(glyphFont).tightBoundingRect(m_text).size();
-        text.setHeight(std::max(text.height(), QFontMetricsF(glyphFont).capHeight()));
+        text = measure(glyphFont);
     }
 
     QPainter painter(this);
