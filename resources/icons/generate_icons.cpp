@@ -4,6 +4,8 @@
 // numbers are written as outlines, so the files look the same on every machine.
 // Run at build time: generate_icons <output folder>
 
+#include "SvgText.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -23,61 +25,6 @@ namespace {
 const char* const ink = "#2b2b2b";
 const char* const paper = "#ffffff";
 const char* const onInk = "#f4f4f4";
-
-QString num(qreal value)
-{
-    return QString::number(value, 'f', 2).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
-}
-
-// SVG path data of a painter path.
-QString pathData(const QPainterPath& path)
-{
-    QString d;
-    for (int i = 0; i < path.elementCount(); ++i) {
-        const QPainterPath::Element e = path.elementAt(i);
-        if (e.isMoveTo()) {
-            d += QStringLiteral("M%1 %2").arg(num(e.x), num(e.y));
-        } else if (e.isLineTo()) {
-            d += QStringLiteral("L%1 %2").arg(num(e.x), num(e.y));
-        } else if (e.isCurveTo()) {
-            const QPainterPath::Element c2 = path.elementAt(i + 1);
-            const QPainterPath::Element end = path.elementAt(i + 2);
-            d += QStringLiteral("C%1 %2 %3 %4 %5 %6")
-                     .arg(num(e.x), num(e.y), num(c2.x), num(c2.y), num(end.x), num(end.y));
-            i += 2;
-        }
-    }
-    return d;
-}
-
-// Outline of a text with cap height `size`, centred on (cx, cy): horizontally by its
-// own width, vertically by the capitals, so every label sits on the same line.
-QString textPath(const QString& text, qreal cx, qreal cy, qreal size, const char* fill, qreal stretch = 1.0)
-{
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setBold(true);
-    font.setPixelSize(100);
-    QPainterPath capitals;
-    capitals.addText(0, 0, font, QStringLiteral("H"));
-    const QRectF capBox = capitals.boundingRect();
-    QPainterPath path;
-    path.addText(0, 0, font, text);
-    const qreal scale = size / capBox.height();
-    QTransform transform;
-    transform.translate(cx, cy);
-    transform.scale(scale * stretch, scale);
-    transform.translate(-path.boundingRect().center().x(), -capBox.center().y());
-    return QStringLiteral("<path fill=\"%1\" d=\"%2\"/>\n").arg(QLatin1String(fill), pathData(transform.map(path)));
-}
-
-QString svg(int width, int height, const QString& body)
-{
-    return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" viewBox=\"0 0 %1 "
-                          "%2\">\n%3</svg>\n")
-        .arg(width)
-        .arg(height)
-        .arg(body);
-}
 
 // A calendar leaf on a 64 x 64 canvas: rim, dark header band and two binder rings.
 // Its body (y 24 to 57) is left for the content.
