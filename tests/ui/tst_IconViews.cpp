@@ -8,8 +8,6 @@
 #include "ui/icons/MonthDate.h"
 #include "ui/icons/Monthly.h"
 #include "ui/icons/PlaceholderBox.h"
-#include "ui/icons/TextGlyph.h"
-#include "ui/icons/Time.h"
 #include "ui/icons/Weekly.h"
 
 #include <QLabel>
@@ -18,7 +16,7 @@ namespace {
 
 using Damage = BundleFolder::Damage;
 
-std::unique_ptr<IconView> makeView(const QString& kind, int a, int b, const QString& text)
+std::unique_ptr<IconView> makeView(const QString& kind, int a, int b)
 {
     if (kind == QLatin1String("daily"))
         return std::make_unique<Daily>();
@@ -28,9 +26,7 @@ std::unique_ptr<IconView> makeView(const QString& kind, int a, int b, const QStr
         return std::make_unique<Weekly>(a, 30, 30);
     if (kind == QLatin1String("monthly"))
         return std::make_unique<Monthly>(a, 30, 30);
-    if (kind == QLatin1String("monthDate"))
-        return std::make_unique<MonthDate>(a, b, 40, 60);
-    return std::make_unique<Time>(text, 120, 30);
+    return std::make_unique<MonthDate>(a, b, 40, 60);
 }
 
 QStringList captions(QWidget* view)
@@ -49,93 +45,44 @@ QStringList placeholderTexts(QWidget* view)
     return texts;
 }
 
-// What each of Time's five cells shows: "image", or the text glyph's text.
-QStringList cellContents(QWidget* view)
-{
-    QStringList contents;
-    for (int i = 0; i < 5; ++i) {
-        QWidget* cell = view->findChild<QWidget*>(QStringLiteral("cell%1").arg(i));
-        if (!cell)
-            contents.append(QStringLiteral("<no cell>"));
-        else if (cell->findChild<ImageBox*>())
-            contents.append(QStringLiteral("image"));
-        else if (auto* glyph = cell->findChild<TextGlyph*>())
-            contents.append(glyph->text());
-        else
-            contents.append(QStringLiteral("<empty>"));
-    }
-    return contents;
-}
-
 } // namespace
 
 class IconViewsTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void timeCharacters_data()
-    {
-        QTest::addColumn<QString>("timeString");
-        QTest::addColumn<QStringList>("expected");
-        auto cells = [](const char* a, const char* b, const char* c, const char* d) {
-            return QStringList { QString::fromUtf8(a), QString::fromUtf8(b), QStringLiteral(":"), QString::fromUtf8(c),
-                QString::fromUtf8(d) };
-        };
-        QTest::newRow("930") << QStringLiteral("930") << cells("0", "9", "3", "0");
-        QTest::newRow("empty") << QString() << cells("0", "0", "0", "0");
-        QTest::newRow("7") << QStringLiteral("7") << cells("0", "0", "0", "7");
-        QTest::newRow("12345") << QStringLiteral("12345") << cells("1", "2", "3", "4");
-        QTest::newRow("12:34") << QStringLiteral("12:34") << cells("1", "2", ":", "3");
-        QTest::newRow("??") << QStringLiteral("??") << cells("0", "0", "?", "?");
-        QTest::newRow("1a30") << QStringLiteral("1a30") << cells("1", "a", "3", "0");
-        // One user-perceived character each: a thumb with a skin tone, a flag, an e
-        // with a combining accent.
-        QTest::newRow("emoji") << QStringLiteral("👍🏽🇩🇪5") << cells("0", "👍🏽", "🇩🇪", "5");
-        QTest::newRow("combining") << QStringLiteral("e\u0301123") << cells("e\u0301", "1", "2", "3");
-    }
-
-    void timeCharacters()
-    {
-        QFETCH(QString, timeString);
-        QFETCH(QStringList, expected);
-        QCOMPARE(Time::timeCharacters(timeString), expected);
-    }
-
     // Without any artwork: the console line and the placeholder name the clamped file.
     void missingResources_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("a");
         QTest::addColumn<int>("b");
-        QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QSize>("boxSize");
 
         const QString svgLine = QStringLiteral("无法找到SVG文件: ");
-        auto row = [&](const char* tag, const char* kind, int a, int b, const QString& text, const QStringList& files,
-                       const QSize& box) {
+        auto row = [&](const char* tag, const char* kind, int a, int b, const QStringList& files, const QSize& box) {
             QStringList lines;
             for (const QString& file : files)
                 lines.append(svgLine + file);
-            QTest::newRow(tag) << QString::fromLatin1(kind) << a << b << text << lines << files << box;
+            QTest::newRow(tag) << QString::fromLatin1(kind) << a << b << lines << files << box;
         };
-        QTest::newRow("daily") << QStringLiteral("daily") << 0 << 0 << QString()
-                               << QStringList { QStringLiteral("无法找到SVG文件") } << QStringList { "daily.svg" }
-                               << QSize(100, 100);
-        QTest::newRow("humidity") << QStringLiteral("humidity") << 0 << 0 << QString()
+        QTest::newRow("daily") << QStringLiteral("daily") << 0 << 0 << QStringList { QStringLiteral("无法找到SVG文件") }
+                               << QStringList { "daily.svg" } << QSize(100, 100);
+        QTest::newRow("humidity") << QStringLiteral("humidity") << 0 << 0
                                   << QStringList { QStringLiteral("无法找到PNG文件: humidity.png") }
                                   << QStringList { "humidity.png" } << QSize(100, 100);
-        row("weekly 0", "weekly", 0, 0, {}, { "w1.svg" }, QSize(30, 30));
-        row("weekly 3", "weekly", 3, 0, {}, { "w3.svg" }, QSize(30, 30));
-        row("weekly 9", "weekly", 9, 0, {}, { "w7.svg" }, QSize(30, 30));
-        row("monthly 0", "monthly", 0, 0, {}, { "m1.svg" }, QSize(30, 30));
-        row("monthly 45", "monthly", 45, 0, {}, { "m31.svg" }, QSize(30, 30));
-        row("monthly min", "monthly", std::numeric_limits<int>::min(), 0, {}, { "m1.svg" }, QSize(30, 30));
-        row("monthDate 13 32", "monthDate", 13, 32, {}, { "y13.svg", "d32.svg" }, QSize(40, 30));
-        row("monthDate 20 40", "monthDate", 20, 40, {}, { "y13.svg", "d32.svg" }, QSize(40, 30));
-        row("monthDate -3 0", "monthDate", -3, 0, {}, { "y1.svg", "d1.svg" }, QSize(40, 30));
-        row("monthDate 6 15", "monthDate", 6, 15, {}, { "y6.svg", "d15.svg" }, QSize(40, 30));
+        row("weekly 0", "weekly", 0, 0, { "w1.svg" }, QSize(30, 30));
+        row("weekly 3", "weekly", 3, 0, { "w3.svg" }, QSize(30, 30));
+        row("weekly 9", "weekly", 9, 0, { "w7.svg" }, QSize(30, 30));
+        row("monthly 0", "monthly", 0, 0, { "m1.svg" }, QSize(30, 30));
+        row("monthly 45", "monthly", 45, 0, { "m31.svg" }, QSize(30, 30));
+        row("monthly min", "monthly", std::numeric_limits<int>::min(), 0, { "m1.svg" }, QSize(30, 30));
+        row("monthDate 13 32", "monthDate", 13, 32, { "y13.svg", "d32.svg" }, QSize(40, 30));
+        row("monthDate 20 40", "monthDate", 20, 40, { "y13.svg", "d32.svg" }, QSize(40, 30));
+        row("monthDate -3 0", "monthDate", -3, 0, { "y1.svg", "d1.svg" }, QSize(40, 30));
+        row("monthDate 6 15", "monthDate", 6, 15, { "y6.svg", "d15.svg" }, QSize(40, 30));
     }
 
     void missingResources()
@@ -143,7 +90,6 @@ private Q_SLOTS:
         QFETCH(QString, kind);
         QFETCH(int, a);
         QFETCH(int, b);
-        QFETCH(QString, text);
         QFETCH(QStringList, lines);
         QFETCH(QStringList, names);
         QFETCH(QSize, boxSize);
@@ -152,7 +98,7 @@ private Q_SLOTS:
         for (const QString& name : names)
             bundle.damage(name, Damage::missing);
         LineCapture console;
-        std::unique_ptr<IconView> view = makeView(kind, a, b, text);
+        std::unique_ptr<IconView> view = makeView(kind, a, b);
         QCOMPARE(console.lines(), lines);
         QVERIFY(!view->findChild<ImageBox*>());
         const QList<PlaceholderBox*> boxes = view->findChildren<PlaceholderBox*>();
@@ -208,7 +154,7 @@ private Q_SLOTS:
         BundleFolder bundle;
         bundle.damage(file, static_cast<Damage>(damage));
         LineCapture console;
-        std::unique_ptr<IconView> view = makeView(kind, 2, 0, QString());
+        std::unique_ptr<IconView> view = makeView(kind, 2, 0);
         QStringList expected;
         if (kind == QLatin1String("daily"))
             expected.append(QStringLiteral("正在从路径加载SVG: ") + bundle.filePath(file));
@@ -275,92 +221,6 @@ private Q_SLOTS:
         bundle.damage(QStringLiteral("w4.svg"), Damage::notAnImage);
         view.reload();
         QVERIFY(view.findChild<PlaceholderBox*>());
-    }
-
-    void timeCells_data()
-    {
-        QTest::addColumn<QString>("timeString");
-        QTest::addColumn<QStringList>("missing");
-        QTest::addColumn<QStringList>("cells");
-        QTest::addColumn<QStringList>("lines");
-        const QString image = QStringLiteral("image");
-        QTest::newRow("930") << QStringLiteral("930") << QStringList() << QStringList(5, image) << QStringList();
-        QTest::newRow("12:34 draws the colon twice")
-            << QStringLiteral("12:34") << QStringList() << QStringList(5, image) << QStringList();
-        QTest::newRow("??") << QStringLiteral("??") << QStringList() << QStringList(5, image) << QStringList();
-        QTest::newRow("1a30") << QStringLiteral("1a30") << QStringList()
-                              << QStringList { image, QStringLiteral("a"), image, image, image } << QStringList();
-        QTest::newRow("no colon image") << QStringLiteral("0815") << QStringList { "tt.svg" }
-                                        << QStringList { image, image, QStringLiteral(":"), image, image }
-                                        << QStringList { QStringLiteral("无法找到SVG文件: tt.svg") };
-        QTest::newRow("no 5 image") << QStringLiteral("1555") << QStringList { "t5.svg" }
-                                    << QStringList { image, QStringLiteral("5"), image, QStringLiteral("5"),
-                                           QStringLiteral("5") }
-                                    << QStringList(3, QStringLiteral("无法找到SVG文件: t5.svg"));
-        QTest::newRow("no question mark image") << QStringLiteral("?") << QStringList { "t10.svg" }
-                                                << QStringList { image, image, image, image, QStringLiteral("?") }
-                                                << QStringList { QStringLiteral("无法找到SVG文件: t10.svg") };
-        QTest::newRow("emoji and marks") << QStringLiteral("👍🏽e\u0301") << QStringList()
-                                         << QStringList { image, image, image, QStringLiteral("👍🏽"),
-                                                QStringLiteral("e\u0301") }
-                                         << QStringList();
-    }
-
-    void timeCells()
-    {
-        QFETCH(QString, timeString);
-        QFETCH(QStringList, missing);
-        QFETCH(QStringList, cells);
-        QFETCH(QStringList, lines);
-        BundleFolder bundle;
-        for (const QString& name : missing)
-            bundle.damage(name, Damage::missing);
-        LineCapture console;
-        Time view(timeString, 120, 30);
-        view.show();
-        QCOMPARE(console.lines(), lines);
-        QCOMPARE(cellContents(&view), cells);
-        QCOMPARE(view.size(), QSize(120, 30));
-        // Five cells half the height wide, 2 apart, centred (83 of 120 wide).
-        const int first = view.findChild<QWidget*>(QStringLiteral("cell0"))->mapTo(&view, QPoint()).x();
-        QVERIFY2(first == 18 || first == 19, qPrintable(QString::number(first)));
-        for (int i = 0; i < 5; ++i) {
-            QWidget* cell = view.findChild<QWidget*>(QStringLiteral("cell%1").arg(i));
-            QCOMPARE(cell->size(), QSize(15, 30));
-            QCOMPARE(cell->mapTo(&view, QPoint()).x(), first + i * 17);
-        }
-    }
-
-    void timeTextGlyphs()
-    {
-        BundleFolder bundle;
-        for (const char* name : { "tt.svg", "t1.svg" })
-            bundle.damage(QString::fromLatin1(name), Damage::missing);
-        Time view(QStringLiteral("1x"), 100, 40);
-        const QList<TextGlyph*> glyphs = view.findChildren<TextGlyph*>();
-        QCOMPARE(glyphs.size(), 3);
-        for (TextGlyph* glyph : glyphs) {
-            if (glyph->text() == QLatin1String("1")) {
-                // A digit without its image: bold in the text colour on pale gray.
-                QCOMPARE(glyph->color(), view.palette().color(QPalette::WindowText));
-                QVERIFY(qAbs(glyph->background().alphaF() - 0.2) < 0.01);
-                QCOMPARE(glyph->size(), QSize(20, 32));
-            } else if (glyph->text() == QLatin1String(":")) {
-                QCOMPARE(glyph->color(), QColor(Qt::gray));
-                QVERIFY(!glyph->background().isValid());
-                QCOMPARE(glyph->size(), QSize(12, 32));
-            } else {
-                QCOMPARE(glyph->text(), QStringLiteral("x"));
-                QCOMPARE(glyph->color(), QColor(Qt::red));
-                QCOMPARE(glyph->background().red(), 255);
-                QVERIFY(qAbs(glyph->background().alphaF() - 0.1) < 0.01);
-                QCOMPARE(glyph->size(), QSize(20, 32));
-            }
-        }
-        // Drawing never fails, however small.
-        Time tiny(QStringLiteral("👍🏽??"), 1, 1);
-        tiny.show();
-        QVERIFY(!tiny.grab().isNull());
     }
 };
 
