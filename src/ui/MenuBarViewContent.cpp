@@ -170,7 +170,7 @@ void MenuBarView::rebuildCardPlace()
     QWidget* old = m_cardPlace;
     m_cardPlace = place;
     if (QLayout* column = old->parentWidget()->layout())
-        column->replaceWidget(old, place);
+        delete column->replaceWidget(old, place); // the old layout item is ours to free
     old->hide();
     old->deleteLater();
 }

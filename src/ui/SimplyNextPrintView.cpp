@@ -67,7 +67,7 @@ void SimplyNextPrintView::rebuild()
     QWidget* old = m_content;
     m_content = makeContent();
     if (old) {
-        layout()->replaceWidget(old, m_content);
+        delete layout()->replaceWidget(old, m_content); // the old layout item is ours to free
         delete old;
     } else {
         layout()->addWidget(m_content);
