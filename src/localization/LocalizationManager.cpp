@@ -49,3 +49,10 @@ QString LocalizationManager::localizedString(const QString& key, const QString& 
         return table->lookup(key).value_or(key);
     return Bundle::main().localizedString(key, comment);
 }
+
+bool LocalizationManager::isRightToLeft() const
+{
+    if (!Bundle::main().stringTable(m_currentLanguage))
+        return false;
+    return QLocale(m_currentLanguage).textDirection() == Qt::RightToLeft;
+}

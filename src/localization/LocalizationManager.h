@@ -18,6 +18,10 @@ public:
     // The translation of key, or key itself. The comment is for translators only.
     QString localizedString(const QString& key, const QString& comment = {}) const;
 
+    // Whether the texts shown in the in-app language read right to left (Arabic,
+    // Persian, Urdu). A code without a table of its own reads left to right.
+    bool isRightToLeft() const;
+
     // Reads the stored choice and the locale again (tests start from a clean slate).
     void reloadForTesting();
 

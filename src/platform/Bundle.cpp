@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 
 namespace {
 
@@ -78,24 +79,36 @@ std::optional<QVariant> Bundle::infoValue(const QString& key) const
 
 std::shared_ptr<StringTable> Bundle::stringTable(const QString& languageCode) const
 {
-    if (languageCode.isEmpty() || languageCode.contains(QLatin1Char('/')) || languageCode.contains(QLatin1String("..")))
+    // A stored code is outside input: only a language tag may name a file, so nothing
+    // outside the translations folder is ever opened.
+    static const QRegularExpression tag(QStringLiteral("^[A-Za-z]{2,3}(-[A-Za-z0-9]{1,8})*$"));
+    if (!tag.match(languageCode).hasMatch())
         return nullptr;
     return StringTable::load(
         QDir(m_directory).filePath(QStringLiteral("translations/") + languageCode + QStringLiteral(".qm")));
 }
 
-std::shared_ptr<StringTable> Bundle::systemLanguageTable() const
+QString Bundle::tableCodeForLanguages(const QStringList& uiLanguages) const
 {
     // "de-DE" tries de-DE, then de; "zh-Hant-TW" tries zh-Hant-TW, zh-Hant, zh.
-    for (const QString& language : QLocale::system().uiLanguages()) {
+    // Norwegian Bokmål's table is named after the macrolanguage.
+    for (const QString& language : uiLanguages) {
         QStringList parts = language.split(QLatin1Char('-'));
+        if (parts.first() == QLatin1String("nb"))
+            parts.first() = QStringLiteral("no");
         while (!parts.isEmpty()) {
-            if (auto table = stringTable(parts.join(QLatin1Char('-'))))
-                return table;
+            const QString code = parts.join(QLatin1Char('-'));
+            if (stringTable(code))
+                return code;
             parts.removeLast();
         }
     }
-    return stringTable(QStringLiteral("en"));
+    return QStringLiteral("en");
+}
+
+std::shared_ptr<StringTable> Bundle::systemLanguageTable() const
+{
+    return stringTable(tableCodeForLanguages(QLocale::system().uiLanguages()));
 }
 
 QString Bundle::localizedString(const QString& key, const QString& comment) const

@@ -33,6 +33,9 @@ public:
     std::shared_ptr<StringTable> stringTable(const QString& languageCode) const;
     // The table of the system's preferred language, else English.
     std::shared_ptr<StringTable> systemLanguageTable() const;
+    // The code of the first table that serves one of these BCP 47 names, most preferred
+    // first ("pt-BR" -> pt, "zh-Hant-TW" -> zh-Hant, "nb-NO" -> no); "en" when none does.
+    QString tableCodeForLanguages(const QStringList& uiLanguages) const;
     // The system-language lookup: the translation, or the key itself.
     QString localizedString(const QString& key, const QString& comment = {}) const;
 

@@ -12,6 +12,7 @@
 #include "ui/LogView.h"
 #include "ui/QtPdfFileChooser.h"
 #include "ui/ScheduleConfigView.h"
+#include "ui/popup/LanguageDirection.h"
 #include "ui/popup/SheetHost.h"
 #include "ui/popup/SheetWindow.h"
 #include "ui/widgets/ElidedLabel.h"
@@ -59,12 +60,16 @@ MenuBarView::MenuBarView(PrinterManager* printerManager, ScheduleManager* schedu
     });
 
     NotificationCenter& center = NotificationCenter::defaultCenter();
-    center.addObserver(NotificationName::languageChanged, this, [this](const Notification&) { rebuildContent(); });
+    center.addObserver(NotificationName::languageChanged, this, [this](const Notification&) {
+        LanguageDirection::apply();
+        rebuildContent();
+    });
     center.addObserver(NotificationName::etaCalculated, this, [this](const Notification&) {
         rebuildCardPlace();
         Console::print(QStringLiteral("✅ 收到ETA计算完成通知，仅刷新ETA相关部分"));
     });
 
+    LanguageDirection::apply();
     rebuildContent();
 }
 

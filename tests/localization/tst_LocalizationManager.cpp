@@ -33,8 +33,13 @@ int printLanguage(int argc, char** argv)
         arguments = arguments.mid(2);
     }
     QStringList lines { LocalizationManager::shared().currentLanguage() };
-    for (const QString& key : std::as_const(arguments))
-        lines.append(LocalizationManager::shared().localizedString(key));
+    for (const QString& key : std::as_const(arguments)) {
+        // "system:KEY" looks KEY up in the system language's table.
+        if (key.startsWith(QLatin1String("system:")))
+            lines.append(Bundle::main().localizedString(key.mid(7)));
+        else
+            lines.append(LocalizationManager::shared().localizedString(key));
+    }
     std::fputs(qPrintable(lines.join(QLatin1Char('\n')) + QLatin1Char('\n')), stdout);
     return 0;
 }
@@ -164,15 +169,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QStringList>("expected"); // language, then "Help Title", then a missing key
 
-        QTest::newRow("German system, ja chosen") << "de_DE.UTF-8"
-                                                  << "ja" << QStringList { "ja", "Hilfe", "Nope" };
+        QTest::newRow("German system, sw chosen") << "de_DE.UTF-8"
+                                                  << "sw" << QStringList { "sw", "Hilfe", "Nope" };
         QTest::newRow("German system, bare zh") << "de_DE.UTF-8"
                                                 << "zh" << QStringList { "zh", "Hilfe", "Nope" };
-        QTest::newRow("English system, ja chosen") << "en_US.UTF-8"
-                                                   << "ja" << QStringList { "ja", "Help", "Nope" };
+        QTest::newRow("English system, sw chosen") << "en_US.UTF-8"
+                                                   << "sw" << QStringList { "sw", "Help", "Nope" };
         // No table for the system language either: the English one.
-        QTest::newRow("Finnish system, ja chosen") << "fi_FI.UTF-8"
-                                                   << "ja" << QStringList { "ja", "Help", "Nope" };
+        QTest::newRow("Hebrew system, sw chosen") << "he_IL.UTF-8"
+                                                  << "sw" << QStringList { "sw", "Help", "Nope" };
+        QTest::newRow("German system, a path chosen") << "de_DE.UTF-8"
+                                                      << "../../etc" << QStringList { "../../etc", "Hilfe", "Nope" };
         QTest::newRow("C locale, de chosen") << "C"
                                              << "de" << QStringList { "de", "Hilfe", "Nope" };
     }
@@ -230,9 +237,9 @@ private Q_SLOTS:
                                                       << "Print Now";
         QTest::newRow("de") << "de"
                             << "Jetzt drucken";
-        QTest::newRow("ja, no table") << "ja"
+        QTest::newRow("sw, no table") << "sw"
                                       << "Jetzt drucken";
-        QTest::newRow("zh-Hans, no table") << "zh-Hans"
+        QTest::newRow("bare zh, no table") << "zh"
                                            << "Jetzt drucken";
         QTest::newRow("empty text") << ""
                                     << "Jetzt drucken";
@@ -247,6 +254,35 @@ private Q_SLOTS:
         // A new process on another system language keeps the stored choice.
         QCOMPARE(
             runChild(config.path(), QStringLiteral("de_DE.UTF-8"), { "Print Now" }), (QStringList { code, printNow }));
+    }
+
+    // The desktop's locale picks the table of the texts that follow the system language.
+    void systemLanguageTable_data()
+    {
+        QTest::addColumn<QString>("systemLocale");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("Brazilian Portuguese") << "pt_BR.UTF-8"
+                                              << "pt";
+        QTest::newRow("Taiwan") << "zh_TW.UTF-8"
+                                << "zh-Hant";
+        QTest::newRow("mainland China") << "zh_CN.UTF-8"
+                                        << "zh-Hans";
+        QTest::newRow("Norwegian Bokmål") << "nb_NO.UTF-8"
+                                          << "no";
+        QTest::newRow("Swahili: no table") << "sw_KE.UTF-8"
+                                           << "en";
+    }
+
+    void systemLanguageTable()
+    {
+        QFETCH(QString, systemLocale);
+        QFETCH(QString, table);
+        const auto expected = Bundle::main().stringTable(table);
+        QVERIFY2(expected, qPrintable(table));
+        const QString notScheduled = expected->lookup(QStringLiteral("Not scheduled")).value_or(QString());
+        QTemporaryDir config;
+        const QStringList lines = runChild(config.path(), systemLocale, { "--set", "en", "system:Not scheduled" });
+        QCOMPARE(lines, (QStringList { "en", notScheduled }));
     }
 
     void firstLaunchTakesTheSystemLanguage_data()
@@ -264,9 +300,9 @@ private Q_SLOTS:
         QTest::newRow("English") << "en_GB.UTF-8"
                                  << "en"
                                  << "Print Now";
-        QTest::newRow("Japanese, no table") << "ja_JP.UTF-8"
-                                            << "ja"
-                                            << "Print Now";
+        QTest::newRow("Swahili, no table") << "sw_KE.UTF-8"
+                                           << "sw"
+                                           << "Print Now";
         QTest::newRow("C locale") << "C"
                                   << "en"
                                   << "Print Now";

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -24,6 +25,9 @@ private slots:
         QVERIFY2(QFile::exists(built), "the compiled German table is missing from the build tree");
         QVERIFY(QFile::copy(built, root.filePath(QStringLiteral("bundle/translations/de.qm"))));
         QVERIFY(QFile::copy(built, root.filePath(QStringLiteral("outside.qm"))));
+        for (const char* code : { "en", "pt", "zh-Hans", "zh-Hant", "no" })
+            QVERIFY(QFile::copy(built,
+                root.filePath(QStringLiteral("bundle/translations/") + QLatin1String(code) + QStringLiteral(".qm"))));
         QFile broken(root.filePath(QStringLiteral("bundle/translations/broken.qm")));
         QVERIFY(broken.open(QIODevice::WriteOnly));
         broken.write("not a table");
@@ -67,6 +71,40 @@ private slots:
         QTest::newRow("parent then back") << "../translations/de" << false;
         QTest::newRow("dot dot") << ".." << false;
         QTest::newRow("absolute") << "/etc/passwd" << false;
+        QTest::newRow("backslashes") << "..\\..\\etc" << false;
+        QTest::newRow("embedded NUL") << QString::fromUtf8("de\0/../x", 8) << false;
+        QTest::newRow("trailing newline") << "de\n" << false;
+    }
+
+    // The desktop's locale picks the system-language table.
+    void tableForLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("Brazilian Portuguese") << "pt_BR"
+                                              << "pt";
+        QTest::newRow("Taiwan") << "zh_TW"
+                                << "zh-Hant";
+        QTest::newRow("Hong Kong") << "zh_HK"
+                                   << "zh-Hant";
+        QTest::newRow("mainland China") << "zh_CN"
+                                        << "zh-Hans";
+        QTest::newRow("Norwegian Bokmål") << "nb_NO"
+                                          << "no";
+        QTest::newRow("German in Austria") << "de_AT"
+                                           << "de";
+        QTest::newRow("no table: Hebrew") << "he_IL"
+                                          << "en";
+        QTest::newRow("C locale") << "C"
+                                  << "en";
+    }
+
+    void tableForLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, code);
+        const Bundle bundle(bundleDir(), std::nullopt);
+        QCOMPARE(bundle.tableCodeForLanguages(QLocale(locale).uiLanguages()), code);
     }
 
     void stringTables()

@@ -5,6 +5,7 @@
 #include "schedule/ScheduleManager.h"
 #include "support/FakeHumidityService.h"
 #include "support/TestAppContext.h"
+#include "support/TextFit.h"
 #include "support/WidgetTestMain.h"
 #include "ui/MenuBarView.h"
 #include "ui/ScheduleConfigView.h"
@@ -30,30 +31,6 @@ QString shotPath(const QString& name)
     const QString dir = QStringLiteral(INKOVARA_BINARY_DIR "/screenshots");
     QDir().mkpath(dir);
     return dir + QLatin1Char('/') + name + QStringLiteral(".png");
-}
-
-// Every text must fit its widget: nothing clipped in either language.
-void verifyTextsFit(QWidget* root)
-{
-    for (QLabel* label : root->findChildren<QLabel*>()) {
-        if (!label->isVisible() || label->wordWrap() || qobject_cast<ElidedLabel*>(label))
-            continue;
-        QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
-    }
-    for (QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
-        if (!button->isVisible() || button->text().isEmpty())
-            continue;
-        QVERIFY2(
-            button->width() >= button->fontMetrics().horizontalAdvance(button->text()) + 8, qPrintable(button->text()));
-    }
-    const QRect inside = root->rect();
-    for (QWidget* widget : root->findChildren<QWidget*>()) {
-        if (!widget->isVisible() || widget->isWindow())
-            continue;
-        const QRect area(widget->mapTo(root, QPoint(0, 0)), widget->size());
-        QVERIFY2(inside.contains(area),
-            qPrintable(widget->objectName() + QLatin1Char(' ') + widget->metaObject()->className()));
-    }
 }
 
 } // namespace

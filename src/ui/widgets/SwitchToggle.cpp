@@ -85,8 +85,9 @@ void SwitchToggle::paintEvent(QPaintEvent*)
 
     const qreal knobDiameter = track.height() - 2 * knobInset;
     const qreal travel = track.width() - 2 * knobInset - knobDiameter;
-    const QRectF knob(
-        track.left() + knobInset + travel * m_knobPosition, track.top() + knobInset, knobDiameter, knobDiameter);
+    // Mirrored, the switch turns on towards the left.
+    const qreal along = isRightToLeft() ? 1.0 - m_knobPosition : m_knobPosition;
+    const QRectF knob(track.left() + knobInset + travel * along, track.top() + knobInset, knobDiameter, knobDiameter);
     painter.setPen(QPen(QColor(0, 0, 0, 40), 0.5));
     painter.setBrush(isDown() ? QColor(235, 235, 235) : QColor(Qt::white));
     painter.drawEllipse(knob);

@@ -1,0 +1,319 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="bg" sourcelanguage="en_US">
+<context>
+    <name>Inkovara</name>
+    <message>
+        <source>Daily</source>
+        <translation>Дневно</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Седмично</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Месечно</translation>
+    </message>
+    <message>
+        <source>Smart</source>
+        <translation>Умно</translation>
+    </message>
+    <message>
+        <source>Print every day at %@</source>
+        <translation>Печат всеки ден в %@</translation>
+    </message>
+    <message>
+        <source>Print every %@ at %@</source>
+        <translation>Печат всяка седмица (%@) в %@</translation>
+    </message>
+    <message>
+        <source>Print weekly at %@</source>
+        <translation>Печат всяка седмица в %@</translation>
+    </message>
+    <message>
+        <source>Print on day %d of each month at %@</source>
+        <translation>Печат всеки месец на %d число в %@</translation>
+    </message>
+    <message>
+        <source>Print monthly at %@</source>
+        <translation>Печат всеки месец в %@</translation>
+    </message>
+    <message>
+        <source>Smart print by humidity</source>
+        <translation>Умен печат според влажността</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>неделя</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>понеделник</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>вторник</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>сряда</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>четвъртък</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>петък</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>събота</translation>
+    </message>
+    <message>
+        <source>printer_error_pdf_load_failed</source>
+        <translation>PDF файлът за печат не може да бъде зареден.</translation>
+    </message>
+    <message>
+        <source>printer_error_no_printer_selected</source>
+        <translation>Не е избран принтер.</translation>
+    </message>
+    <message>
+        <source>printer_operation_success</source>
+        <translation>Страницата е изпратена към принтера.</translation>
+    </message>
+    <message>
+        <source>printer_operation_failed_unknown</source>
+        <translation>Неизвестна грешка</translation>
+    </message>
+    <message>
+        <source>printer_error_print_operation_failed</source>
+        <translation>Неуспешен печат: %@</translation>
+    </message>
+    <message>
+        <source>Select PDF File</source>
+        <translation>Избор на PDF файл</translation>
+    </message>
+    <message>
+        <source>Unable to create application directory: %@</source>
+        <translation>Папката на приложението не може да бъде създадена: %@</translation>
+    </message>
+    <message>
+        <source>Log file does not exist, creating new log file</source>
+        <translation>Файлът на дневника не съществува, създава се нов файл на дневника</translation>
+    </message>
+    <message>
+        <source>Successfully created new log file</source>
+        <translation>Създаден е нов файл на дневника</translation>
+    </message>
+    <message>
+        <source>Log file is empty, reinitializing</source>
+        <translation>Файлът на дневника е празен, инициализира се отново</translation>
+    </message>
+    <message>
+        <source>Log file is valid</source>
+        <translation>Файлът на дневника е валиден</translation>
+    </message>
+    <message>
+        <source>Successfully recreated log file</source>
+        <translation>Файлът на дневника е създаден отново</translation>
+    </message>
+    <message>
+        <source>Received schedule adjusted notification</source>
+        <translation>Получено е известие за промяна на графика</translation>
+    </message>
+    <message>
+        <source>Received PDF file not found notification</source>
+        <translation>Получено е известие за ненамерен PDF файл</translation>
+    </message>
+    <message>
+        <source>Inkovara</source>
+        <translation>Inkovara</translation>
+    </message>
+    <message>
+        <source>Select Printer</source>
+        <translation>Принтер</translation>
+    </message>
+    <message>
+        <source>Print File</source>
+        <translation>Файл за печат</translation>
+    </message>
+    <message>
+        <source>Default Page</source>
+        <translation>Стандартна страница</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Избор</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Премахни</translation>
+    </message>
+    <message>
+        <source>Auto Print</source>
+        <translation>Автоматичен печат</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>График</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Дневник</translation>
+    </message>
+    <message>
+        <source>Print Now</source>
+        <translation>Отпечатай</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Език</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Относно</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Изход</translation>
+    </message>
+    <message>
+        <source>Next Auto Print (ETA):</source>
+        <translation>Следващ печат (прибл.):</translation>
+    </message>
+    <message>
+        <source>Next Auto Print:</source>
+        <translation>Следващ печат:</translation>
+    </message>
+    <message>
+        <source>Not scheduled</source>
+        <translation>Не е планиран</translation>
+    </message>
+    <message>
+        <source>Configure Print Schedule</source>
+        <translation>Настройка на графика за печат</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Затвори</translation>
+    </message>
+    <message>
+        <source>Schedule Type</source>
+        <translation>Честота</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Време</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Час</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Минута</translation>
+    </message>
+    <message>
+        <source>Day of Week</source>
+        <translation>Ден от седмицата</translation>
+    </message>
+    <message>
+        <source>Day of Month</source>
+        <translation>Ден от месеца</translation>
+    </message>
+    <message>
+        <source>Schedule Summary</source>
+        <translation>Обобщение</translation>
+    </message>
+    <message>
+        <source>Print Logs</source>
+        <translation>Дневник на печата</translation>
+    </message>
+    <message>
+        <source>No logs yet</source>
+        <translation>Все още няма записи</translation>
+    </message>
+    <message>
+        <source>Total %d log entries</source>
+        <translation>Общо записи: %d</translation>
+    </message>
+    <message>
+        <source>%@</source>
+        <translation>%@</translation>
+    </message>
+    <message>
+        <source>Select Language</source>
+        <translation>Избор на език</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Търсене</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отказ</translation>
+    </message>
+    <message>
+        <source>Help Title</source>
+        <translation>Помощ</translation>
+    </message>
+    <message>
+        <source>Help Content</source>
+        <translation>Inkovara пази печатащата глава на мастиленоструйния ви принтер от засъхване, като от време на време отпечатва малка тестова страница.
+
+График
+Включете „Автоматичен печат“ и натиснете „График“, за да изберете кога Inkovara да печата:
+• Дневно: всеки ден в избрания час.
+• Седмично: веднъж седмично, в избрания ден и час.
+• Месечно: веднъж месечно, в избрания ден и час.
+• Умно: Inkovara проверява всеки ден в избрания час, но печата само когато от последния успешен печат се е натрупал достатъчно сух въздух. Преценява това по относителната влажност на мястото, където се намирате: сухият ден тежи повече от влажния, така че при сухо време печата по-често, а при влажно – по-рядко. Картата под превключвателя показва кога се очаква следващият печат.
+
+Принтер и страница
+Изберете принтера си от „Принтер“. Inkovara отпечатва собствена тестова страница; натиснете „Избор“, за да използвате вместо нея свой PDF файл, и „Премахни“, за да се върнете към тестовата страница. „Отпечатай“ отпечатва страницата веднага.
+
+Дневник
+„Дневник“ показва какво е направила Inkovara, като най-новото е най-отгоре: всеки печат с резултата му, всяка промяна на графика и всеки PDF файл, който не е бил намерен.
+
+Събуждане на компютъра
+Ако помощната програма е инсталирана, Inkovara събужда компютъра малко преди планиран печат, така че страницата да се отпечата дори докато компютърът спи.</translation>
+    </message>
+    <message>
+        <source>About_Version</source>
+        <translation>Версия %@</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Обнови</translation>
+    </message>
+    <message>
+        <source>Software Update</source>
+        <translation>Обновяване на софтуера</translation>
+    </message>
+    <message>
+        <source>You’re up to date.</source>
+        <translation>Имате най-новата версия.</translation>
+    </message>
+    <message>
+        <source>Inkovara %@ is the newest version.</source>
+        <translation>Inkovara %@ е най-новата версия.</translation>
+    </message>
+    <message>
+        <source>A new version is available: %@</source>
+        <translation>Налична е нова версия: %@</translation>
+    </message>
+    <message>
+        <source>Open Download Page</source>
+        <translation>Отвори страницата за изтегляне</translation>
+    </message>
+    <message>
+        <source>The update check failed: %@</source>
+        <translation>Проверката за обновления е неуспешна: %@</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,319 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="el" sourcelanguage="en_US">
+<context>
+    <name>Inkovara</name>
+    <message>
+        <source>Daily</source>
+        <translation>Ημερήσια</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Εβδομαδιαία</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Μηνιαία</translation>
+    </message>
+    <message>
+        <source>Smart</source>
+        <translation>Έξυπνα</translation>
+    </message>
+    <message>
+        <source>Print every day at %@</source>
+        <translation>Εκτύπωση κάθε μέρα στις %@</translation>
+    </message>
+    <message>
+        <source>Print every %@ at %@</source>
+        <translation>Εκτύπωση κάθε %@ στις %@</translation>
+    </message>
+    <message>
+        <source>Print weekly at %@</source>
+        <translation>Εκτύπωση κάθε εβδομάδα στις %@</translation>
+    </message>
+    <message>
+        <source>Print on day %d of each month at %@</source>
+        <translation>Εκτύπωση την %dη κάθε μήνα στις %@</translation>
+    </message>
+    <message>
+        <source>Print monthly at %@</source>
+        <translation>Εκτύπωση κάθε μήνα στις %@</translation>
+    </message>
+    <message>
+        <source>Smart print by humidity</source>
+        <translation>Έξυπνη εκτύπωση βάσει υγρασίας</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Κυριακή</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Δευτέρα</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Τρίτη</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Τετάρτη</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Πέμπτη</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Παρασκευή</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Σάββατο</translation>
+    </message>
+    <message>
+        <source>printer_error_pdf_load_failed</source>
+        <translation>Δεν ήταν δυνατή η φόρτωση του αρχείου PDF για εκτύπωση.</translation>
+    </message>
+    <message>
+        <source>printer_error_no_printer_selected</source>
+        <translation>Δεν έχει επιλεγεί εκτυπωτής.</translation>
+    </message>
+    <message>
+        <source>printer_operation_success</source>
+        <translation>Η σελίδα στάλθηκε στον εκτυπωτή.</translation>
+    </message>
+    <message>
+        <source>printer_operation_failed_unknown</source>
+        <translation>Άγνωστο σφάλμα</translation>
+    </message>
+    <message>
+        <source>printer_error_print_operation_failed</source>
+        <translation>Η εκτύπωση απέτυχε: %@</translation>
+    </message>
+    <message>
+        <source>Select PDF File</source>
+        <translation>Επιλογή αρχείου PDF</translation>
+    </message>
+    <message>
+        <source>Unable to create application directory: %@</source>
+        <translation>Δεν είναι δυνατή η δημιουργία του φακέλου της εφαρμογής: %@</translation>
+    </message>
+    <message>
+        <source>Log file does not exist, creating new log file</source>
+        <translation>Το αρχείο καταγραφής δεν υπάρχει, δημιουργία νέου αρχείου καταγραφής</translation>
+    </message>
+    <message>
+        <source>Successfully created new log file</source>
+        <translation>Δημιουργήθηκε νέο αρχείο καταγραφής</translation>
+    </message>
+    <message>
+        <source>Log file is empty, reinitializing</source>
+        <translation>Το αρχείο καταγραφής είναι κενό, επαναρχικοποίηση</translation>
+    </message>
+    <message>
+        <source>Log file is valid</source>
+        <translation>Το αρχείο καταγραφής είναι έγκυρο</translation>
+    </message>
+    <message>
+        <source>Successfully recreated log file</source>
+        <translation>Το αρχείο καταγραφής δημιουργήθηκε ξανά</translation>
+    </message>
+    <message>
+        <source>Received schedule adjusted notification</source>
+        <translation>Ελήφθη ειδοποίηση αλλαγής προγράμματος</translation>
+    </message>
+    <message>
+        <source>Received PDF file not found notification</source>
+        <translation>Ελήφθη ειδοποίηση για αρχείο PDF που δεν βρέθηκε</translation>
+    </message>
+    <message>
+        <source>Inkovara</source>
+        <translation>Inkovara</translation>
+    </message>
+    <message>
+        <source>Select Printer</source>
+        <translation>Εκτυπωτής</translation>
+    </message>
+    <message>
+        <source>Print File</source>
+        <translation>Αρχείο εκτύπωσης</translation>
+    </message>
+    <message>
+        <source>Default Page</source>
+        <translation>Προεπιλεγμένη σελίδα</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Επιλογή</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Αφαίρεση</translation>
+    </message>
+    <message>
+        <source>Auto Print</source>
+        <translation>Αυτόματη εκτύπωση</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Πρόγραμμα</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Καταγραφή</translation>
+    </message>
+    <message>
+        <source>Print Now</source>
+        <translation>Εκτύπωση</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Γλώσσα</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Περί</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Έξοδος</translation>
+    </message>
+    <message>
+        <source>Next Auto Print (ETA):</source>
+        <translation>Επόμενη εκτύπωση (περίπου):</translation>
+    </message>
+    <message>
+        <source>Next Auto Print:</source>
+        <translation>Επόμενη εκτύπωση:</translation>
+    </message>
+    <message>
+        <source>Not scheduled</source>
+        <translation>Δεν έχει προγραμματιστεί</translation>
+    </message>
+    <message>
+        <source>Configure Print Schedule</source>
+        <translation>Ρύθμιση προγράμματος εκτύπωσης</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Κλείσιμο</translation>
+    </message>
+    <message>
+        <source>Schedule Type</source>
+        <translation>Συχνότητα</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Ώρα</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Ώρες</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Λεπτά</translation>
+    </message>
+    <message>
+        <source>Day of Week</source>
+        <translation>Ημέρα εβδομάδας</translation>
+    </message>
+    <message>
+        <source>Day of Month</source>
+        <translation>Ημέρα μήνα</translation>
+    </message>
+    <message>
+        <source>Schedule Summary</source>
+        <translation>Σύνοψη</translation>
+    </message>
+    <message>
+        <source>Print Logs</source>
+        <translation>Καταγραφή εκτυπώσεων</translation>
+    </message>
+    <message>
+        <source>No logs yet</source>
+        <translation>Δεν υπάρχουν ακόμη εγγραφές</translation>
+    </message>
+    <message>
+        <source>Total %d log entries</source>
+        <translation>Σύνολο εγγραφών: %d</translation>
+    </message>
+    <message>
+        <source>%@</source>
+        <translation>%@</translation>
+    </message>
+    <message>
+        <source>Select Language</source>
+        <translation>Επιλογή γλώσσας</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Αναζήτηση</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Ακύρωση</translation>
+    </message>
+    <message>
+        <source>Help Title</source>
+        <translation>Βοήθεια</translation>
+    </message>
+    <message>
+        <source>Help Content</source>
+        <translation>Το Inkovara εμποδίζει την κεφαλή εκτύπωσης του εκτυπωτή ψεκασμού μελανιού σας να ξεραθεί, τυπώνοντας κατά διαστήματα μια μικρή δοκιμαστική σελίδα.
+
+Πρόγραμμα
+Ενεργοποιήστε την «Αυτόματη εκτύπωση» και πατήστε «Πρόγραμμα» για να επιλέξετε πότε θα τυπώνει το Inkovara:
+• Ημερήσια: κάθε μέρα την ώρα που επιλέξατε.
+• Εβδομαδιαία: μία φορά την εβδομάδα, την ημέρα και ώρα που επιλέξατε.
+• Μηνιαία: μία φορά τον μήνα, την ημέρα και ώρα που επιλέξατε.
+• Έξυπνα: το Inkovara ελέγχει κάθε μέρα την ώρα που επιλέξατε, αλλά τυπώνει μόνο όταν έχει συσσωρευτεί αρκετός ξηρός αέρας από την τελευταία επιτυχημένη εκτύπωση. Το κρίνει από τη σχετική υγρασία στην περιοχή σας: μια ξηρή μέρα μετράει περισσότερο από μια υγρή, οπότε με ξηρό καιρό τυπώνει συχνότερα και με υγρό καιρό σπανιότερα. Η κάρτα κάτω από τον διακόπτη δείχνει πότε αναμένεται η επόμενη εκτύπωση.
+
+Εκτυπωτής και σελίδα
+Επιλέξτε τον εκτυπωτή σας στο «Εκτυπωτής». Το Inkovara τυπώνει τη δική του δοκιμαστική σελίδα· πατήστε «Επιλογή» για να χρησιμοποιήσετε αντί γι’ αυτήν δικό σας αρχείο PDF και «Αφαίρεση» για να επιστρέψετε στη δοκιμαστική σελίδα. Το «Εκτύπωση» τυπώνει αμέσως τη σελίδα.
+
+Καταγραφή
+Η «Καταγραφή» δείχνει τι έκανε το Inkovara, με τα πιο πρόσφατα πρώτα: κάθε εκτύπωση με το αποτέλεσμά της, κάθε αλλαγή του προγράμματος και κάθε αρχείο PDF που δεν βρέθηκε.
+
+Αφύπνιση του υπολογιστή
+Όταν είναι εγκατεστημένο το βοηθητικό πρόγραμμα, το Inkovara ξυπνά τον υπολογιστή λίγο πριν από μια προγραμματισμένη εκτύπωση, ώστε η σελίδα να τυπωθεί ακόμη κι όταν ο υπολογιστής βρίσκεται σε αναστολή.</translation>
+    </message>
+    <message>
+        <source>About_Version</source>
+        <translation>Έκδοση %@</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Ενημέρωση</translation>
+    </message>
+    <message>
+        <source>Software Update</source>
+        <translation>Ενημέρωση λογισμικού</translation>
+    </message>
+    <message>
+        <source>You’re up to date.</source>
+        <translation>Έχετε την πιο πρόσφατη έκδοση.</translation>
+    </message>
+    <message>
+        <source>Inkovara %@ is the newest version.</source>
+        <translation>Το Inkovara %@ είναι η πιο πρόσφατη έκδοση.</translation>
+    </message>
+    <message>
+        <source>A new version is available: %@</source>
+        <translation>Υπάρχει νέα έκδοση: %@</translation>
+    </message>
+    <message>
+        <source>Open Download Page</source>
+        <translation>Άνοιγμα σελίδας λήψης</translation>
+    </message>
+    <message>
+        <source>The update check failed: %@</source>
+        <translation>Ο έλεγχος για ενημερώσεις απέτυχε: %@</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

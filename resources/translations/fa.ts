@@ -1,0 +1,319 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fa" sourcelanguage="en_US">
+<context>
+    <name>Inkovara</name>
+    <message>
+        <source>Daily</source>
+        <translation>روزانه</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>هفتگی</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>ماهانه</translation>
+    </message>
+    <message>
+        <source>Smart</source>
+        <translation>هوشمند</translation>
+    </message>
+    <message>
+        <source>Print every day at %@</source>
+        <translation>چاپ هر روز ساعت %@</translation>
+    </message>
+    <message>
+        <source>Print every %@ at %@</source>
+        <translation>چاپ هر %@ ساعت %@</translation>
+    </message>
+    <message>
+        <source>Print weekly at %@</source>
+        <translation>چاپ هر هفته ساعت %@</translation>
+    </message>
+    <message>
+        <source>Print on day %d of each month at %@</source>
+        <translation>چاپ روز %d هر ماه ساعت %@</translation>
+    </message>
+    <message>
+        <source>Print monthly at %@</source>
+        <translation>چاپ هر ماه ساعت %@</translation>
+    </message>
+    <message>
+        <source>Smart print by humidity</source>
+        <translation>چاپ هوشمند بر اساس رطوبت</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>یکشنبه</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>دوشنبه</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>سه‌شنبه</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>چهارشنبه</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>پنج‌شنبه</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>جمعه</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>شنبه</translation>
+    </message>
+    <message>
+        <source>printer_error_pdf_load_failed</source>
+        <translation>بارگیری فایل PDF برای چاپ ممکن نشد.</translation>
+    </message>
+    <message>
+        <source>printer_error_no_printer_selected</source>
+        <translation>هیچ چاپگری انتخاب نشده است.</translation>
+    </message>
+    <message>
+        <source>printer_operation_success</source>
+        <translation>صفحه به چاپگر فرستاده شد.</translation>
+    </message>
+    <message>
+        <source>printer_operation_failed_unknown</source>
+        <translation>خطای ناشناخته</translation>
+    </message>
+    <message>
+        <source>printer_error_print_operation_failed</source>
+        <translation>چاپ ناموفق بود: %@</translation>
+    </message>
+    <message>
+        <source>Select PDF File</source>
+        <translation>انتخاب فایل PDF</translation>
+    </message>
+    <message>
+        <source>Unable to create application directory: %@</source>
+        <translation>ساختن پوشهٔ برنامه ممکن نیست: %@</translation>
+    </message>
+    <message>
+        <source>Log file does not exist, creating new log file</source>
+        <translation>فایل گزارش وجود ندارد، فایل گزارش تازه ساخته می‌شود</translation>
+    </message>
+    <message>
+        <source>Successfully created new log file</source>
+        <translation>فایل گزارش تازه ساخته شد</translation>
+    </message>
+    <message>
+        <source>Log file is empty, reinitializing</source>
+        <translation>فایل گزارش خالی است، دوباره راه‌اندازی می‌شود</translation>
+    </message>
+    <message>
+        <source>Log file is valid</source>
+        <translation>فایل گزارش معتبر است</translation>
+    </message>
+    <message>
+        <source>Successfully recreated log file</source>
+        <translation>فایل گزارش دوباره ساخته شد</translation>
+    </message>
+    <message>
+        <source>Received schedule adjusted notification</source>
+        <translation>اعلان تغییر زمان‌بندی دریافت شد</translation>
+    </message>
+    <message>
+        <source>Received PDF file not found notification</source>
+        <translation>اعلان پیدا نشدن فایل PDF دریافت شد</translation>
+    </message>
+    <message>
+        <source>Inkovara</source>
+        <translation>Inkovara</translation>
+    </message>
+    <message>
+        <source>Select Printer</source>
+        <translation>چاپگر</translation>
+    </message>
+    <message>
+        <source>Print File</source>
+        <translation>فایل چاپ</translation>
+    </message>
+    <message>
+        <source>Default Page</source>
+        <translation>صفحهٔ پیش‌فرض</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>انتخاب</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Auto Print</source>
+        <translation>چاپ خودکار</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>زمان‌بندی</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>گزارش</translation>
+    </message>
+    <message>
+        <source>Print Now</source>
+        <translation>چاپ فوری</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>زبان</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>درباره</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>خروج</translation>
+    </message>
+    <message>
+        <source>Next Auto Print (ETA):</source>
+        <translation>چاپ خودکار بعدی (تقریبی):</translation>
+    </message>
+    <message>
+        <source>Next Auto Print:</source>
+        <translation>چاپ خودکار بعدی:</translation>
+    </message>
+    <message>
+        <source>Not scheduled</source>
+        <translation>زمان‌بندی نشده</translation>
+    </message>
+    <message>
+        <source>Configure Print Schedule</source>
+        <translation>تنظیم زمان‌بندی چاپ</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>بستن</translation>
+    </message>
+    <message>
+        <source>Schedule Type</source>
+        <translation>نوع زمان‌بندی</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>زمان</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>ساعت</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>دقیقه</translation>
+    </message>
+    <message>
+        <source>Day of Week</source>
+        <translation>روز هفته</translation>
+    </message>
+    <message>
+        <source>Day of Month</source>
+        <translation>روز ماه</translation>
+    </message>
+    <message>
+        <source>Schedule Summary</source>
+        <translation>خلاصه</translation>
+    </message>
+    <message>
+        <source>Print Logs</source>
+        <translation>گزارش چاپ</translation>
+    </message>
+    <message>
+        <source>No logs yet</source>
+        <translation>هنوز گزارشی نیست</translation>
+    </message>
+    <message>
+        <source>Total %d log entries</source>
+        <translation>تعداد کل موارد: %d</translation>
+    </message>
+    <message>
+        <source>%@</source>
+        <translation>%@</translation>
+    </message>
+    <message>
+        <source>Select Language</source>
+        <translation>انتخاب زبان</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>جستجو</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>لغو</translation>
+    </message>
+    <message>
+        <source>Help Title</source>
+        <translation>راهنما</translation>
+    </message>
+    <message>
+        <source>Help Content</source>
+        <translation>برنامهٔ Inkovara با چاپ گاه‌به‌گاه یک صفحهٔ آزمایشی کوچک، نمی‌گذارد هد چاپ چاپگر جوهرافشان شما خشک شود.
+
+زمان‌بندی
+«چاپ خودکار» را روشن کنید و سپس «زمان‌بندی» را بزنید تا انتخاب کنید Inkovara چه زمانی چاپ کند:
+• روزانه: هر روز در ساعت انتخاب‌شده.
+• هفتگی: هفته‌ای یک بار، در روز انتخاب‌شده و ساعت انتخاب‌شده.
+• ماهانه: ماهی یک بار، در روز انتخاب‌شده و ساعت انتخاب‌شده.
+• هوشمند: Inkovara هر روز در ساعت انتخاب‌شده بررسی می‌کند، اما فقط وقتی چاپ می‌کند که از آخرین چاپ موفق به اندازهٔ کافی هوای خشک انباشته شده باشد. این را از رطوبت نسبی محل شما می‌سنجد: یک روز خشک بیشتر از یک روز مرطوب به حساب می‌آید، پس در هوای خشک بیشتر و در هوای مرطوب کمتر چاپ می‌کند. کارت زیر کلید نشان می‌دهد چاپ بعدی چه زمانی انتظار می‌رود.
+
+چاپگر و صفحه
+چاپگر خود را از «چاپگر» انتخاب کنید. Inkovara صفحهٔ آزمایشی خودش را چاپ می‌کند؛ برای استفاده از فایل PDF خودتان «انتخاب» را بزنید و برای بازگشت به صفحهٔ آزمایشی «حذف» را. «چاپ فوری» صفحه را بی‌درنگ چاپ می‌کند.
+
+گزارش
+«گزارش» نشان می‌دهد Inkovara چه کرده است، از جدیدترین: هر چاپ با نتیجه‌اش، هر تغییر زمان‌بندی و هر فایل PDF که پیدا نشد.
+
+بیدار کردن رایانه
+اگر برنامهٔ کمکی نصب شده باشد، Inkovara رایانه را کمی پیش از چاپ زمان‌بندی‌شده بیدار می‌کند تا صفحه حتی وقتی رایانه در خواب است چاپ شود.</translation>
+    </message>
+    <message>
+        <source>About_Version</source>
+        <translation>نسخهٔ %@</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>به‌روزرسانی</translation>
+    </message>
+    <message>
+        <source>Software Update</source>
+        <translation>به‌روزرسانی نرم‌افزار</translation>
+    </message>
+    <message>
+        <source>You’re up to date.</source>
+        <translation>نسخهٔ شما به‌روز است.</translation>
+    </message>
+    <message>
+        <source>Inkovara %@ is the newest version.</source>
+        <translation>نسخهٔ Inkovara %@ جدیدترین نسخه است.</translation>
+    </message>
+    <message>
+        <source>A new version is available: %@</source>
+        <translation>نسخهٔ تازه‌ای در دسترس است: %@</translation>
+    </message>
+    <message>
+        <source>Open Download Page</source>
+        <translation>باز کردن صفحهٔ بارگیری</translation>
+    </message>
+    <message>
+        <source>The update check failed: %@</source>
+        <translation>بررسی به‌روزرسانی ناموفق بود: %@</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>تأیید</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,319 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fi" sourcelanguage="en_US">
+<context>
+    <name>Inkovara</name>
+    <message>
+        <source>Daily</source>
+        <translation>Päivittäin</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Viikoittain</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Kuukausittain</translation>
+    </message>
+    <message>
+        <source>Smart</source>
+        <translation>Älykäs</translation>
+    </message>
+    <message>
+        <source>Print every day at %@</source>
+        <translation>Tulosta joka päivä klo %@</translation>
+    </message>
+    <message>
+        <source>Print every %@ at %@</source>
+        <translation>Tulosta joka %@ klo %@</translation>
+    </message>
+    <message>
+        <source>Print weekly at %@</source>
+        <translation>Tulosta joka viikko klo %@</translation>
+    </message>
+    <message>
+        <source>Print on day %d of each month at %@</source>
+        <translation>Tulosta kuukauden %d. päivänä klo %@</translation>
+    </message>
+    <message>
+        <source>Print monthly at %@</source>
+        <translation>Tulosta joka kuukausi klo %@</translation>
+    </message>
+    <message>
+        <source>Smart print by humidity</source>
+        <translation>Älykäs tulostus ilmankosteuden mukaan</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>sunnuntai</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>maanantai</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>tiistai</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>keskiviikko</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>torstai</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>perjantai</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>lauantai</translation>
+    </message>
+    <message>
+        <source>printer_error_pdf_load_failed</source>
+        <translation>Tulostettavaa PDF-tiedostoa ei voitu ladata.</translation>
+    </message>
+    <message>
+        <source>printer_error_no_printer_selected</source>
+        <translation>Tulostinta ei ole valittu.</translation>
+    </message>
+    <message>
+        <source>printer_operation_success</source>
+        <translation>Sivu lähetettiin tulostimelle.</translation>
+    </message>
+    <message>
+        <source>printer_operation_failed_unknown</source>
+        <translation>Tuntematon virhe</translation>
+    </message>
+    <message>
+        <source>printer_error_print_operation_failed</source>
+        <translation>Tulostus epäonnistui: %@</translation>
+    </message>
+    <message>
+        <source>Select PDF File</source>
+        <translation>Valitse PDF-tiedosto</translation>
+    </message>
+    <message>
+        <source>Unable to create application directory: %@</source>
+        <translation>Sovelluskansiota ei voi luoda: %@</translation>
+    </message>
+    <message>
+        <source>Log file does not exist, creating new log file</source>
+        <translation>Lokitiedostoa ei ole, luodaan uusi lokitiedosto</translation>
+    </message>
+    <message>
+        <source>Successfully created new log file</source>
+        <translation>Uusi lokitiedosto luotu</translation>
+    </message>
+    <message>
+        <source>Log file is empty, reinitializing</source>
+        <translation>Lokitiedosto on tyhjä, alustetaan uudelleen</translation>
+    </message>
+    <message>
+        <source>Log file is valid</source>
+        <translation>Lokitiedosto on kelvollinen</translation>
+    </message>
+    <message>
+        <source>Successfully recreated log file</source>
+        <translation>Lokitiedosto luotu uudelleen</translation>
+    </message>
+    <message>
+        <source>Received schedule adjusted notification</source>
+        <translation>Vastaanotettiin ilmoitus aikataulun muutoksesta</translation>
+    </message>
+    <message>
+        <source>Received PDF file not found notification</source>
+        <translation>Vastaanotettiin ilmoitus puuttuvasta PDF-tiedostosta</translation>
+    </message>
+    <message>
+        <source>Inkovara</source>
+        <translation>Inkovara</translation>
+    </message>
+    <message>
+        <source>Select Printer</source>
+        <translation>Tulostin</translation>
+    </message>
+    <message>
+        <source>Print File</source>
+        <translation>Tulostettava tiedosto</translation>
+    </message>
+    <message>
+        <source>Default Page</source>
+        <translation>Oletussivu</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Valitse</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Poista</translation>
+    </message>
+    <message>
+        <source>Auto Print</source>
+        <translation>Automaattitulostus</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Aikataulu</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Loki</translation>
+    </message>
+    <message>
+        <source>Print Now</source>
+        <translation>Tulosta nyt</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Kieli</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Tietoja</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Lopeta</translation>
+    </message>
+    <message>
+        <source>Next Auto Print (ETA):</source>
+        <translation>Seuraava tulostus (arvio):</translation>
+    </message>
+    <message>
+        <source>Next Auto Print:</source>
+        <translation>Seuraava tulostus:</translation>
+    </message>
+    <message>
+        <source>Not scheduled</source>
+        <translation>Ei aikataulua</translation>
+    </message>
+    <message>
+        <source>Configure Print Schedule</source>
+        <translation>Määritä tulostusaikataulu</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sulje</translation>
+    </message>
+    <message>
+        <source>Schedule Type</source>
+        <translation>Toistuvuus</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Aika</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Tunti</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minuutti</translation>
+    </message>
+    <message>
+        <source>Day of Week</source>
+        <translation>Viikonpäivä</translation>
+    </message>
+    <message>
+        <source>Day of Month</source>
+        <translation>Kuukauden päivä</translation>
+    </message>
+    <message>
+        <source>Schedule Summary</source>
+        <translation>Yhteenveto</translation>
+    </message>
+    <message>
+        <source>Print Logs</source>
+        <translation>Tulostusloki</translation>
+    </message>
+    <message>
+        <source>No logs yet</source>
+        <translation>Ei vielä merkintöjä</translation>
+    </message>
+    <message>
+        <source>Total %d log entries</source>
+        <translation>Merkintöjä yhteensä: %d</translation>
+    </message>
+    <message>
+        <source>%@</source>
+        <translation>%@</translation>
+    </message>
+    <message>
+        <source>Select Language</source>
+        <translation>Valitse kieli</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Hae</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Peruuta</translation>
+    </message>
+    <message>
+        <source>Help Title</source>
+        <translation>Ohje</translation>
+    </message>
+    <message>
+        <source>Help Content</source>
+        <translation>Inkovara estää mustesuihkutulostimesi tulostuspäätä kuivumasta tulostamalla silloin tällöin pienen testisivun.
+
+Aikataulu
+Ota ”Automaattitulostus” käyttöön ja valitse sitten ”Aikataulu”-painikkeella, milloin Inkovara tulostaa:
+• Päivittäin: joka päivä valittuna aikana.
+• Viikoittain: kerran viikossa valittuna viikonpäivänä valittuna aikana.
+• Kuukausittain: kerran kuukaudessa valittuna päivänä valittuna aikana.
+• Älykäs: Inkovara tarkistaa tilanteen joka päivä valittuna aikana, mutta tulostaa vain, kun edellisen onnistuneen tulostuksen jälkeen on kertynyt tarpeeksi kuivaa ilmaa. Se arvioi tämän sijaintisi suhteellisen ilmankosteuden perusteella: kuiva päivä painaa enemmän kuin kostea, joten kuivalla säällä se tulostaa useammin ja kostealla harvemmin. Kytkimen alla oleva kortti näyttää, milloin seuraava tulostus on odotettavissa.
+
+Tulostin ja sivu
+Valitse tulostin kohdasta ”Tulostin”. Inkovara tulostaa oman testisivunsa; ”Valitse”-painikkeella voit käyttää sen sijaan omaa PDF-tiedostoasi ja ”Poista”-painikkeella palata testisivuun. ”Tulosta nyt” tulostaa sivun heti.
+
+Loki
+”Loki” näyttää, mitä Inkovara on tehnyt, uusin ensin: jokaisen tulostuksen tuloksineen, jokaisen aikataulun muutoksen ja jokaisen PDF-tiedoston, jota ei löytynyt.
+
+Tietokoneen herättäminen
+Kun aputyökalu on asennettu, Inkovara herättää tietokoneen hieman ennen ajoitettua tulostusta, jotta sivu tulostuu silloinkin, kun tietokone on lepotilassa.</translation>
+    </message>
+    <message>
+        <source>About_Version</source>
+        <translation>Versio %@</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Päivitä</translation>
+    </message>
+    <message>
+        <source>Software Update</source>
+        <translation>Ohjelmistopäivitys</translation>
+    </message>
+    <message>
+        <source>You’re up to date.</source>
+        <translation>Käytössäsi on uusin versio.</translation>
+    </message>
+    <message>
+        <source>Inkovara %@ is the newest version.</source>
+        <translation>Inkovara %@ on uusin versio.</translation>
+    </message>
+    <message>
+        <source>A new version is available: %@</source>
+        <translation>Uusi versio on saatavilla: %@</translation>
+    </message>
+    <message>
+        <source>Open Download Page</source>
+        <translation>Avaa lataussivu</translation>
+    </message>
+    <message>
+        <source>The update check failed: %@</source>
+        <translation>Päivitysten tarkistus epäonnistui: %@</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

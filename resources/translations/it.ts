@@ -1,0 +1,319 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="en_US">
+<context>
+    <name>Inkovara</name>
+    <message>
+        <source>Daily</source>
+        <translation>Giornaliera</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Settimanale</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mensile</translation>
+    </message>
+    <message>
+        <source>Smart</source>
+        <translation>Smart</translation>
+    </message>
+    <message>
+        <source>Print every day at %@</source>
+        <translation>Stampa ogni giorno alle %@</translation>
+    </message>
+    <message>
+        <source>Print every %@ at %@</source>
+        <translation>Stampa ogni %@ alle %@</translation>
+    </message>
+    <message>
+        <source>Print weekly at %@</source>
+        <translation>Stampa ogni settimana alle %@</translation>
+    </message>
+    <message>
+        <source>Print on day %d of each month at %@</source>
+        <translation>Stampa il giorno %d di ogni mese alle %@</translation>
+    </message>
+    <message>
+        <source>Print monthly at %@</source>
+        <translation>Stampa ogni mese alle %@</translation>
+    </message>
+    <message>
+        <source>Smart print by humidity</source>
+        <translation>Stampa smart in base all’umidità</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>domenica</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>lunedì</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>martedì</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>mercoledì</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>giovedì</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>venerdì</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>sabato</translation>
+    </message>
+    <message>
+        <source>printer_error_pdf_load_failed</source>
+        <translation>Impossibile caricare il file PDF da stampare.</translation>
+    </message>
+    <message>
+        <source>printer_error_no_printer_selected</source>
+        <translation>Nessuna stampante selezionata.</translation>
+    </message>
+    <message>
+        <source>printer_operation_success</source>
+        <translation>La pagina è stata inviata alla stampante.</translation>
+    </message>
+    <message>
+        <source>printer_operation_failed_unknown</source>
+        <translation>Errore sconosciuto</translation>
+    </message>
+    <message>
+        <source>printer_error_print_operation_failed</source>
+        <translation>Stampa non riuscita: %@</translation>
+    </message>
+    <message>
+        <source>Select PDF File</source>
+        <translation>Seleziona file PDF</translation>
+    </message>
+    <message>
+        <source>Unable to create application directory: %@</source>
+        <translation>Impossibile creare la cartella dell’applicazione: %@</translation>
+    </message>
+    <message>
+        <source>Log file does not exist, creating new log file</source>
+        <translation>Il file di registro non esiste, creazione di un nuovo file di registro</translation>
+    </message>
+    <message>
+        <source>Successfully created new log file</source>
+        <translation>Nuovo file di registro creato</translation>
+    </message>
+    <message>
+        <source>Log file is empty, reinitializing</source>
+        <translation>Il file di registro è vuoto, reinizializzazione</translation>
+    </message>
+    <message>
+        <source>Log file is valid</source>
+        <translation>Il file di registro è valido</translation>
+    </message>
+    <message>
+        <source>Successfully recreated log file</source>
+        <translation>File di registro ricreato</translation>
+    </message>
+    <message>
+        <source>Received schedule adjusted notification</source>
+        <translation>Ricevuta notifica di modifica del programma</translation>
+    </message>
+    <message>
+        <source>Received PDF file not found notification</source>
+        <translation>Ricevuta notifica di file PDF non trovato</translation>
+    </message>
+    <message>
+        <source>Inkovara</source>
+        <translation>Inkovara</translation>
+    </message>
+    <message>
+        <source>Select Printer</source>
+        <translation>Stampante</translation>
+    </message>
+    <message>
+        <source>Print File</source>
+        <translation>File da stampare</translation>
+    </message>
+    <message>
+        <source>Default Page</source>
+        <translation>Pagina predefinita</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Scegli</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Auto Print</source>
+        <translation>Stampa auto</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Programma</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Print Now</source>
+        <translation>Stampa ora</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Next Auto Print (ETA):</source>
+        <translation>Prossima stampa (stima):</translation>
+    </message>
+    <message>
+        <source>Next Auto Print:</source>
+        <translation>Prossima stampa:</translation>
+    </message>
+    <message>
+        <source>Not scheduled</source>
+        <translation>Non programmata</translation>
+    </message>
+    <message>
+        <source>Configure Print Schedule</source>
+        <translation>Configura il programma di stampa</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Schedule Type</source>
+        <translation>Frequenza</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Orario</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minuti</translation>
+    </message>
+    <message>
+        <source>Day of Week</source>
+        <translation>Giorno della settimana</translation>
+    </message>
+    <message>
+        <source>Day of Month</source>
+        <translation>Giorno del mese</translation>
+    </message>
+    <message>
+        <source>Schedule Summary</source>
+        <translation>Riepilogo</translation>
+    </message>
+    <message>
+        <source>Print Logs</source>
+        <translation>Registro di stampa</translation>
+    </message>
+    <message>
+        <source>No logs yet</source>
+        <translation>Ancora nessuna voce</translation>
+    </message>
+    <message>
+        <source>Total %d log entries</source>
+        <translation>Voci totali: %d</translation>
+    </message>
+    <message>
+        <source>%@</source>
+        <translation>%@</translation>
+    </message>
+    <message>
+        <source>Select Language</source>
+        <translation>Seleziona lingua</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Help Title</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>Help Content</source>
+        <translation>Inkovara impedisce che la testina di stampa della tua stampante a getto d’inchiostro si secchi, stampando ogni tanto una piccola pagina di prova.
+
+Programma
+Attiva «Stampa auto», poi fai clic su «Programma» per scegliere quando Inkovara stampa:
+• Giornaliera: ogni giorno all’ora scelta.
+• Settimanale: una volta alla settimana, nel giorno scelto all’ora scelta.
+• Mensile: una volta al mese, nel giorno scelto all’ora scelta.
+• Smart: Inkovara controlla ogni giorno all’ora scelta, ma stampa solo quando dall’ultima stampa riuscita si è accumulata abbastanza aria secca. Lo valuta in base all’umidità relativa del luogo in cui ti trovi: una giornata secca conta più di una umida, quindi con il tempo secco stampa più spesso e con il tempo umido meno spesso. La scheda sotto l’interruttore mostra quando è prevista la prossima stampa.
+
+Stampante e pagina
+Scegli la stampante in «Stampante». Inkovara stampa una propria pagina di prova; fai clic su «Scegli» per usare invece un tuo file PDF e su «Rimuovi» per tornare alla pagina di prova. «Stampa ora» stampa subito la pagina.
+
+Registro
+«Registro» elenca ciò che Inkovara ha fatto, dal più recente: ogni stampa con il suo esito, ogni modifica del programma e ogni file PDF che non è stato trovato.
+
+Riattivazione del computer
+Se l’helper è installato, Inkovara riattiva il computer poco prima di una stampa programmata, così la pagina viene stampata anche mentre il computer è in stop.</translation>
+    </message>
+    <message>
+        <source>About_Version</source>
+        <translation>Versione %@</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Software Update</source>
+        <translation>Aggiornamento software</translation>
+    </message>
+    <message>
+        <source>You’re up to date.</source>
+        <translation>Il software è aggiornato.</translation>
+    </message>
+    <message>
+        <source>Inkovara %@ is the newest version.</source>
+        <translation>Inkovara %@ è la versione più recente.</translation>
+    </message>
+    <message>
+        <source>A new version is available: %@</source>
+        <translation>È disponibile una nuova versione: %@</translation>
+    </message>
+    <message>
+        <source>Open Download Page</source>
+        <translation>Apri la pagina di download</translation>
+    </message>
+    <message>
+        <source>The update check failed: %@</source>
+        <translation>Verifica degli aggiornamenti non riuscita: %@</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,319 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="kl" sourcelanguage="en_US">
+<context>
+    <name>Inkovara</name>
+    <message>
+        <source>Daily</source>
+        <translation>Ullormut</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Sap. ak.</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Qaammammut</translation>
+    </message>
+    <message>
+        <source>Smart</source>
+        <translation>Smart</translation>
+    </message>
+    <message>
+        <source>Print every day at %@</source>
+        <translation>Naqiterineq ullut tamaasa nal. %@</translation>
+    </message>
+    <message>
+        <source>Print every %@ at %@</source>
+        <translation>Naqiterineq sapaatip akunneranut (%@) nal. %@</translation>
+    </message>
+    <message>
+        <source>Print weekly at %@</source>
+        <translation>Naqiterineq sapaatip akunneranut nal. %@</translation>
+    </message>
+    <message>
+        <source>Print on day %d of each month at %@</source>
+        <translation>Naqiterineq qaammatit tamaasa ulloq %d nal. %@</translation>
+    </message>
+    <message>
+        <source>Print monthly at %@</source>
+        <translation>Naqiterineq qaammatit tamaasa nal. %@</translation>
+    </message>
+    <message>
+        <source>Smart print by humidity</source>
+        <translation>Smart-naqiterineq isugutassuseq naapertorlugu</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>sapaat</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>ataasinngorneq</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>marlunngorneq</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>pingasunngorneq</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>sisamanngorneq</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>tallimanngorneq</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>arfininngorneq</translation>
+    </message>
+    <message>
+        <source>printer_error_pdf_load_failed</source>
+        <translation>PDF-fili naqiterneqartussaq atuarneqarsinnaanngilaq.</translation>
+    </message>
+    <message>
+        <source>printer_error_no_printer_selected</source>
+        <translation>Naqiterut toqqarneqanngilaq.</translation>
+    </message>
+    <message>
+        <source>printer_operation_success</source>
+        <translation>Quppernera naqiterummut nassiunneqarpoq.</translation>
+    </message>
+    <message>
+        <source>printer_operation_failed_unknown</source>
+        <translation>Kukkuneq ilisimaneqanngitsoq</translation>
+    </message>
+    <message>
+        <source>printer_error_print_operation_failed</source>
+        <translation>Naqiterineq iluatsinngilaq: %@</translation>
+    </message>
+    <message>
+        <source>Select PDF File</source>
+        <translation>PDF-fili toqqaruk</translation>
+    </message>
+    <message>
+        <source>Unable to create application directory: %@</source>
+        <translation>Programmip mappia pilersinneqarsinnaanngilaq: %@</translation>
+    </message>
+    <message>
+        <source>Log file does not exist, creating new log file</source>
+        <translation>Nalunaarsuutip filia pigineqanngilaq, nutaamik pilersitsivoq</translation>
+    </message>
+    <message>
+        <source>Successfully created new log file</source>
+        <translation>Nalunaarsuutip filia nutaaq pilersinneqarpoq</translation>
+    </message>
+    <message>
+        <source>Log file is empty, reinitializing</source>
+        <translation>Nalunaarsuutip filia imaqanngilaq, aallarteqqinneqarpoq</translation>
+    </message>
+    <message>
+        <source>Log file is valid</source>
+        <translation>Nalunaarsuutip filia atuussinnaavoq</translation>
+    </message>
+    <message>
+        <source>Successfully recreated log file</source>
+        <translation>Nalunaarsuutip filia pilersinneqaqqippoq</translation>
+    </message>
+    <message>
+        <source>Received schedule adjusted notification</source>
+        <translation>Pilersaarutip allanngortinneqarneranik nalunaarut tiguneqarpoq</translation>
+    </message>
+    <message>
+        <source>Received PDF file not found notification</source>
+        <translation>PDF-filip nassaarineqannginneranik nalunaarut tiguneqarpoq</translation>
+    </message>
+    <message>
+        <source>Inkovara</source>
+        <translation>Inkovara</translation>
+    </message>
+    <message>
+        <source>Select Printer</source>
+        <translation>Naqiterut</translation>
+    </message>
+    <message>
+        <source>Print File</source>
+        <translation>Naqitassaq</translation>
+    </message>
+    <message>
+        <source>Default Page</source>
+        <translation>Quppernera tunngaviusoq</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Toqqaruk</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Peeruk</translation>
+    </message>
+    <message>
+        <source>Auto Print</source>
+        <translation>Nammineq naqiterineq</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Pilersaarut</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Nalunaarsuut</translation>
+    </message>
+    <message>
+        <source>Print Now</source>
+        <translation>Naqiterit</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Oqaatsit</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Pillugu</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Anigit</translation>
+    </message>
+    <message>
+        <source>Next Auto Print (ETA):</source>
+        <translation>Naqiterineq tulliuttoq (missingiut):</translation>
+    </message>
+    <message>
+        <source>Next Auto Print:</source>
+        <translation>Naqiterineq tulliuttoq:</translation>
+    </message>
+    <message>
+        <source>Not scheduled</source>
+        <translation>Pilersaarusiorneqanngilaq</translation>
+    </message>
+    <message>
+        <source>Configure Print Schedule</source>
+        <translation>Naqiterinissamut pilersaarut aaqqissoruk</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Matuguk</translation>
+    </message>
+    <message>
+        <source>Schedule Type</source>
+        <translation>Akulikissusia</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Piffissaq</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Nalunaaquttap akunnera</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minutsi</translation>
+    </message>
+    <message>
+        <source>Day of Week</source>
+        <translation>Sapaatip akunnerani ulloq</translation>
+    </message>
+    <message>
+        <source>Day of Month</source>
+        <translation>Qaammammi ulloq</translation>
+    </message>
+    <message>
+        <source>Schedule Summary</source>
+        <translation>Eqikkaaneq</translation>
+    </message>
+    <message>
+        <source>Print Logs</source>
+        <translation>Naqiterinermi nalunaarsuut</translation>
+    </message>
+    <message>
+        <source>No logs yet</source>
+        <translation>Suli allattoqanngilaq</translation>
+    </message>
+    <message>
+        <source>Total %d log entries</source>
+        <translation>Allakkat katillugit: %d</translation>
+    </message>
+    <message>
+        <source>%@</source>
+        <translation>%@</translation>
+    </message>
+    <message>
+        <source>Select Language</source>
+        <translation>Oqaatsit toqqakkit</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Ujarlerit</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Taamaatiguk</translation>
+    </message>
+    <message>
+        <source>Help Title</source>
+        <translation>Ikiuutit</translation>
+    </message>
+    <message>
+        <source>Help Content</source>
+        <translation>Inkovara-p naqiterutivit niaquata panernissaa pinngitsoortittarpaa, ilaanni quppernermik misiliummik mikisumik naqiterisarluni.
+
+Pilersaarut
+»Nammineq naqiterineq« ikiguk, taava »Pilersaarut« tooruk Inkovara-p qaqugu naqiterisarnissaa toqqassallugu:
+• Ullormut: ullut tamaasa piffissami toqqakkanni.
+• Sap. ak. (sapaatip akunneranut): sapaatip akunneranut ataasiarluni, ullormi toqqakkanni piffissamilu toqqakkanni.
+• Qaammammut: qaammammut ataasiarluni, ullormi toqqakkanni piffissamilu toqqakkanni.
+• Smart: Inkovara ullut tamaasa piffissami toqqakkanni misissuisarpoq, naqiterisarporli taamaallaat naqiterinerup kingulliup iluatsittup kingorna silaannaq panertoq naammattumik katersimappat. Tamanna naliliiffigisarpaa najugaqarfinni silaannaap isugutassusia naapertorlugu: ulloq panertoq ullormit isugutattumit annerusumik naatsorsorneqartarpoq, taamaattumik sila panertillugu akulikinnerusumik naqiterisarpoq, isugutattillugulu akuttunerusumik. Kortip ikitsissutip ataaniittup takutippaa naqiterineq tulliuttoq qaqugu naatsorsuutigineqarnersoq.
+
+Naqiterut quppernerlu
+Naqiterutit »Naqiterut«-mi toqqaruk. Inkovara quppernermik misiliummik namminermit naqiterisarpoq; »Toqqaruk« tooruk PDF-filimik nammineq pigisannik atuerusukkuit, »Peeruk« tooruk quppernermut misiliummut uterusukkuit. »Naqiterit« quppernermik erngerluni naqiterivoq.
+
+Nalunaarsuut
+»Nalunaarsuut«-ip takutippai Inkovara-p suliarisimasai, nutaanerpaat siulliullugit: naqiterineq tamarmi angusaalu, pilersaarutip allanngortinneqarnera tamarmi PDF-filillu nassaarineqarsimanngitsut tamarmik.
+
+Qarasaasiap itersarnera
+Ikiortaasiaq ikkussorsimappat, Inkovara-p qarasaasiaq itersartarpaa naqiterinissaq pilersaarutigisaq sioqqullugu, taamaalilluni quppernera naqiterneqartarpoq qarasaasiaq sinittoq aamma.</translation>
+    </message>
+    <message>
+        <source>About_Version</source>
+        <translation>Versioni %@</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Nutarteruk</translation>
+    </message>
+    <message>
+        <source>Software Update</source>
+        <translation>Programmip nutarterneqarnera</translation>
+    </message>
+    <message>
+        <source>You’re up to date.</source>
+        <translation>Versioni nutaanerpaaq atorpat.</translation>
+    </message>
+    <message>
+        <source>Inkovara %@ is the newest version.</source>
+        <translation>Inkovara %@ tassaavoq versioni nutaanerpaaq.</translation>
+    </message>
+    <message>
+        <source>A new version is available: %@</source>
+        <translation>Versioni nutaaq pissarsiarineqarsinnaavoq: %@</translation>
+    </message>
+    <message>
+        <source>Open Download Page</source>
+        <translation>Aaneqarfia ammaruk</translation>
+    </message>
+    <message>
+        <source>The update check failed: %@</source>
+        <translation>Nutarterinissanik misissuineq iluatsinngilaq: %@</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

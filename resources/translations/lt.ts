@@ -1,0 +1,319 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="lt" sourcelanguage="en_US">
+<context>
+    <name>Inkovara</name>
+    <message>
+        <source>Daily</source>
+        <translation>Kasdien</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Kas savaitę</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Kas mėnesį</translation>
+    </message>
+    <message>
+        <source>Smart</source>
+        <translation>Išmanusis</translation>
+    </message>
+    <message>
+        <source>Print every day at %@</source>
+        <translation>Spausdinti kasdien %@ val.</translation>
+    </message>
+    <message>
+        <source>Print every %@ at %@</source>
+        <translation>Spausdinti kas savaitę: %@, %@ val.</translation>
+    </message>
+    <message>
+        <source>Print weekly at %@</source>
+        <translation>Spausdinti kas savaitę %@ val.</translation>
+    </message>
+    <message>
+        <source>Print on day %d of each month at %@</source>
+        <translation>Spausdinti kiekvieno mėnesio %d d. %@ val.</translation>
+    </message>
+    <message>
+        <source>Print monthly at %@</source>
+        <translation>Spausdinti kas mėnesį %@ val.</translation>
+    </message>
+    <message>
+        <source>Smart print by humidity</source>
+        <translation>Išmanusis spausdinimas pagal drėgmę</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>sekmadienis</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>pirmadienis</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>antradienis</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>trečiadienis</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>ketvirtadienis</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>penktadienis</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>šeštadienis</translation>
+    </message>
+    <message>
+        <source>printer_error_pdf_load_failed</source>
+        <translation>Nepavyko įkelti PDF failo.</translation>
+    </message>
+    <message>
+        <source>printer_error_no_printer_selected</source>
+        <translation>Nepasirinktas joks spausdintuvas.</translation>
+    </message>
+    <message>
+        <source>printer_operation_success</source>
+        <translation>Puslapis išsiųstas į spausdintuvą.</translation>
+    </message>
+    <message>
+        <source>printer_operation_failed_unknown</source>
+        <translation>Nežinoma klaida</translation>
+    </message>
+    <message>
+        <source>printer_error_print_operation_failed</source>
+        <translation>Spausdinti nepavyko: %@</translation>
+    </message>
+    <message>
+        <source>Select PDF File</source>
+        <translation>Pasirinkti PDF failą</translation>
+    </message>
+    <message>
+        <source>Unable to create application directory: %@</source>
+        <translation>Nepavyko sukurti programos aplanko: %@</translation>
+    </message>
+    <message>
+        <source>Log file does not exist, creating new log file</source>
+        <translation>Žurnalo failo nėra, kuriamas naujas žurnalo failas</translation>
+    </message>
+    <message>
+        <source>Successfully created new log file</source>
+        <translation>Sukurtas naujas žurnalo failas</translation>
+    </message>
+    <message>
+        <source>Log file is empty, reinitializing</source>
+        <translation>Žurnalo failas tuščias, inicijuojamas iš naujo</translation>
+    </message>
+    <message>
+        <source>Log file is valid</source>
+        <translation>Žurnalo failas tinkamas</translation>
+    </message>
+    <message>
+        <source>Successfully recreated log file</source>
+        <translation>Žurnalo failas sukurtas iš naujo</translation>
+    </message>
+    <message>
+        <source>Received schedule adjusted notification</source>
+        <translation>Gautas pranešimas apie pakeistą tvarkaraštį</translation>
+    </message>
+    <message>
+        <source>Received PDF file not found notification</source>
+        <translation>Gautas pranešimas apie nerastą PDF failą</translation>
+    </message>
+    <message>
+        <source>Inkovara</source>
+        <translation>Inkovara</translation>
+    </message>
+    <message>
+        <source>Select Printer</source>
+        <translation>Pasirinkti spausdintuvą</translation>
+    </message>
+    <message>
+        <source>Print File</source>
+        <translation>Spausdinamas failas</translation>
+    </message>
+    <message>
+        <source>Default Page</source>
+        <translation>Numatytasis puslapis</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Pasirinkti</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Išvalyti</translation>
+    </message>
+    <message>
+        <source>Auto Print</source>
+        <translation>Automatinis spausdinimas</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Tvarkaraštis</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Žurnalas</translation>
+    </message>
+    <message>
+        <source>Print Now</source>
+        <translation>Spausdinti dabar</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Kalba</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Apie</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Išeiti</translation>
+    </message>
+    <message>
+        <source>Next Auto Print (ETA):</source>
+        <translation>Kitas automatinis spausdinimas (apyt.):</translation>
+    </message>
+    <message>
+        <source>Next Auto Print:</source>
+        <translation>Kitas automatinis spausdinimas:</translation>
+    </message>
+    <message>
+        <source>Not scheduled</source>
+        <translation>Nesuplanuota</translation>
+    </message>
+    <message>
+        <source>Configure Print Schedule</source>
+        <translation>Spausdinimo tvarkaraščio nustatymas</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Uždaryti</translation>
+    </message>
+    <message>
+        <source>Schedule Type</source>
+        <translation>Tipas</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Laikas</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Valanda</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minutė</translation>
+    </message>
+    <message>
+        <source>Day of Week</source>
+        <translation>Savaitės diena</translation>
+    </message>
+    <message>
+        <source>Day of Month</source>
+        <translation>Mėnesio diena</translation>
+    </message>
+    <message>
+        <source>Schedule Summary</source>
+        <translation>Santrauka</translation>
+    </message>
+    <message>
+        <source>Print Logs</source>
+        <translation>Spausdinimo žurnalas</translation>
+    </message>
+    <message>
+        <source>No logs yet</source>
+        <translation>Įrašų dar nėra</translation>
+    </message>
+    <message>
+        <source>Total %d log entries</source>
+        <translation>Iš viso įrašų: %d</translation>
+    </message>
+    <message>
+        <source>%@</source>
+        <translation>%@</translation>
+    </message>
+    <message>
+        <source>Select Language</source>
+        <translation>Pasirinkti kalbą</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Ieškoti</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Atšaukti</translation>
+    </message>
+    <message>
+        <source>Help Title</source>
+        <translation>Žinynas</translation>
+    </message>
+    <message>
+        <source>Help Content</source>
+        <translation>Inkovara neleidžia išdžiūti rašalinio spausdintuvo spausdinimo galvutei: kartkartėmis išspausdina nedidelį bandomąjį puslapį.
+
+Tvarkaraštis
+Įjunkite „Automatinis spausdinimas“, tada paspauskite „Tvarkaraštis“ ir pasirinkite, kada Inkovara spausdins:
+• Kasdien: kiekvieną dieną pasirinktu laiku.
+• Kas savaitę: kartą per savaitę, pasirinktą savaitės dieną pasirinktu laiku.
+• Kas mėnesį: kartą per mėnesį, pasirinktą dieną pasirinktu laiku.
+• Išmanusis: Inkovara kasdien pasirinktu laiku patikrina, bet spausdina tik tada, kai nuo paskutinio sėkmingo spausdinimo susikaupė pakankamai sauso oro. Tai vertinama pagal santykinę oro drėgmę jūsų vietovėje: sausa diena sveria daugiau nei drėgna, todėl sausu oru spausdinama dažniau, o drėgnu – rečiau. Kortelėje po jungikliu rodoma, kada laukiamas kitas spausdinimas.
+
+Spausdintuvas ir puslapis
+Spausdintuvą pasirinkite skiltyje „Pasirinkti spausdintuvą“. Inkovara spausdina savo bandomąjį puslapį; mygtuku „Pasirinkti“ vietoj jo galite naudoti savo PDF failą, o mygtuku „Išvalyti“ grįžti prie bandomojo puslapio. „Spausdinti dabar“ iškart išspausdina puslapį.
+
+Žurnalas
+„Žurnale“ matyti, ką Inkovara atliko, naujausi įrašai pirmiausia: kiekvienas spausdinimas su rezultatu, kiekvienas tvarkaraščio pakeitimas ir kiekvienas nerastas PDF failas.
+
+Kompiuterio pažadinimas
+Kai pagalbinė programa įdiegta, Inkovara pažadina kompiuterį prieš pat suplanuotą spausdinimą, kad puslapis būtų išspausdintas net ir kompiuteriui miegant.</translation>
+    </message>
+    <message>
+        <source>About_Version</source>
+        <translation>Versija %@</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Naujinti</translation>
+    </message>
+    <message>
+        <source>Software Update</source>
+        <translation>Programinės įrangos naujinimas</translation>
+    </message>
+    <message>
+        <source>You’re up to date.</source>
+        <translation>Naudojate naujausią versiją.</translation>
+    </message>
+    <message>
+        <source>Inkovara %@ is the newest version.</source>
+        <translation>Inkovara %@ yra naujausia versija.</translation>
+    </message>
+    <message>
+        <source>A new version is available: %@</source>
+        <translation>Yra nauja versija: %@</translation>
+    </message>
+    <message>
+        <source>Open Download Page</source>
+        <translation>Atverti atsisiuntimo puslapį</translation>
+    </message>
+    <message>
+        <source>The update check failed: %@</source>
+        <translation>Nepavyko patikrinti naujinimų: %@</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Gerai</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,319 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl" sourcelanguage="en_US">
+<context>
+    <name>Inkovara</name>
+    <message>
+        <source>Daily</source>
+        <translation>Dagelijks</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Wekelijks</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Maandelijks</translation>
+    </message>
+    <message>
+        <source>Smart</source>
+        <translation>Slim</translation>
+    </message>
+    <message>
+        <source>Print every day at %@</source>
+        <translation>Elke dag om %@ afdrukken</translation>
+    </message>
+    <message>
+        <source>Print every %@ at %@</source>
+        <translation>Elke %@ om %@ afdrukken</translation>
+    </message>
+    <message>
+        <source>Print weekly at %@</source>
+        <translation>Wekelijks om %@ afdrukken</translation>
+    </message>
+    <message>
+        <source>Print on day %d of each month at %@</source>
+        <translation>Op dag %d van elke maand om %@ afdrukken</translation>
+    </message>
+    <message>
+        <source>Print monthly at %@</source>
+        <translation>Maandelijks om %@ afdrukken</translation>
+    </message>
+    <message>
+        <source>Smart print by humidity</source>
+        <translation>Slim afdrukken op basis van luchtvochtigheid</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>zondag</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>maandag</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>dinsdag</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>woensdag</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>donderdag</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>vrijdag</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>zaterdag</translation>
+    </message>
+    <message>
+        <source>printer_error_pdf_load_failed</source>
+        <translation>Het pdf-bestand kon niet worden geladen.</translation>
+    </message>
+    <message>
+        <source>printer_error_no_printer_selected</source>
+        <translation>Er is geen printer geselecteerd.</translation>
+    </message>
+    <message>
+        <source>printer_operation_success</source>
+        <translation>De pagina is naar de printer gestuurd.</translation>
+    </message>
+    <message>
+        <source>printer_operation_failed_unknown</source>
+        <translation>Onbekende fout</translation>
+    </message>
+    <message>
+        <source>printer_error_print_operation_failed</source>
+        <translation>Afdrukken mislukt: %@</translation>
+    </message>
+    <message>
+        <source>Select PDF File</source>
+        <translation>Kies pdf-bestand</translation>
+    </message>
+    <message>
+        <source>Unable to create application directory: %@</source>
+        <translation>Kan programmamap niet aanmaken: %@</translation>
+    </message>
+    <message>
+        <source>Log file does not exist, creating new log file</source>
+        <translation>Logbestand ontbreekt, nieuw logbestand wordt aangemaakt</translation>
+    </message>
+    <message>
+        <source>Successfully created new log file</source>
+        <translation>Nieuw logbestand aangemaakt</translation>
+    </message>
+    <message>
+        <source>Log file is empty, reinitializing</source>
+        <translation>Logbestand is leeg, wordt opnieuw aangemaakt</translation>
+    </message>
+    <message>
+        <source>Log file is valid</source>
+        <translation>Logbestand is geldig</translation>
+    </message>
+    <message>
+        <source>Successfully recreated log file</source>
+        <translation>Logbestand opnieuw aangemaakt</translation>
+    </message>
+    <message>
+        <source>Received schedule adjusted notification</source>
+        <translation>Melding over gewijzigde planning ontvangen</translation>
+    </message>
+    <message>
+        <source>Received PDF file not found notification</source>
+        <translation>Melding over ontbrekend pdf-bestand ontvangen</translation>
+    </message>
+    <message>
+        <source>Inkovara</source>
+        <translation>Inkovara</translation>
+    </message>
+    <message>
+        <source>Select Printer</source>
+        <translation>Kies printer</translation>
+    </message>
+    <message>
+        <source>Print File</source>
+        <translation>Afdrukbestand</translation>
+    </message>
+    <message>
+        <source>Default Page</source>
+        <translation>Standaardpagina</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Kies</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Wis</translation>
+    </message>
+    <message>
+        <source>Auto Print</source>
+        <translation>Automatisch afdrukken</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Planning</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Logboek</translation>
+    </message>
+    <message>
+        <source>Print Now</source>
+        <translation>Nu afdrukken</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Taal</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Next Auto Print (ETA):</source>
+        <translation>Volgende automatische afdruk (ca.):</translation>
+    </message>
+    <message>
+        <source>Next Auto Print:</source>
+        <translation>Volgende automatische afdruk:</translation>
+    </message>
+    <message>
+        <source>Not scheduled</source>
+        <translation>Niet gepland</translation>
+    </message>
+    <message>
+        <source>Configure Print Schedule</source>
+        <translation>Afdrukplanning instellen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluit</translation>
+    </message>
+    <message>
+        <source>Schedule Type</source>
+        <translation>Frequentie</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tijd</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Uur</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minuut</translation>
+    </message>
+    <message>
+        <source>Day of Week</source>
+        <translation>Dag van de week</translation>
+    </message>
+    <message>
+        <source>Day of Month</source>
+        <translation>Dag van de maand</translation>
+    </message>
+    <message>
+        <source>Schedule Summary</source>
+        <translation>Samenvatting</translation>
+    </message>
+    <message>
+        <source>Print Logs</source>
+        <translation>Afdruklogboek</translation>
+    </message>
+    <message>
+        <source>No logs yet</source>
+        <translation>Nog geen items</translation>
+    </message>
+    <message>
+        <source>Total %d log entries</source>
+        <translation>Totaal %d items</translation>
+    </message>
+    <message>
+        <source>%@</source>
+        <translation>%@</translation>
+    </message>
+    <message>
+        <source>Select Language</source>
+        <translation>Kies taal</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Zoek</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleer</translation>
+    </message>
+    <message>
+        <source>Help Title</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Help Content</source>
+        <translation>Inkovara voorkomt dat de printkop van je inkjetprinter uitdroogt door af en toe een kleine testpagina af te drukken.
+
+Planning
+Zet ‘Automatisch afdrukken’ aan en kies onder ‘Planning’ wanneer Inkovara afdrukt:
+• Dagelijks: elke dag op het gekozen tijdstip.
+• Wekelijks: eens per week, op de gekozen weekdag op het gekozen tijdstip.
+• Maandelijks: eens per maand, op de gekozen dag op het gekozen tijdstip.
+• Slim: Inkovara kijkt elke dag op het gekozen tijdstip, maar drukt alleen af als er sinds de laatste geslaagde afdruk genoeg droge lucht is geweest. Dat beoordeelt het aan de hand van de relatieve luchtvochtigheid op je locatie: een droge dag telt zwaarder dan een vochtige, dus bij droog weer wordt vaker afgedrukt en bij vochtig weer minder vaak. De kaart onder de schakelaar toont wanneer de volgende afdruk wordt verwacht.
+
+Printer en pagina
+Kies je printer onder ‘Kies printer’. Inkovara drukt een eigen testpagina af; met ‘Kies’ gebruik je in plaats daarvan een eigen pdf-bestand, met ‘Wis’ ga je terug naar de testpagina. ‘Nu afdrukken’ drukt de pagina meteen af.
+
+Logboek
+‘Logboek’ toont wat Inkovara heeft gedaan, nieuwste eerst: elke afdruk met het resultaat, elke wijziging van de planning en elk pdf-bestand dat niet werd gevonden.
+
+Computer wekken
+Als het hulpprogramma is geïnstalleerd, wekt Inkovara de computer kort voor een geplande afdruk, zodat de pagina ook wordt afgedrukt terwijl de computer slaapt.</translation>
+    </message>
+    <message>
+        <source>About_Version</source>
+        <translation>Versie %@</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Software Update</source>
+        <translation>Software-update</translation>
+    </message>
+    <message>
+        <source>You’re up to date.</source>
+        <translation>Je bent helemaal bij.</translation>
+    </message>
+    <message>
+        <source>Inkovara %@ is the newest version.</source>
+        <translation>Inkovara %@ is de nieuwste versie.</translation>
+    </message>
+    <message>
+        <source>A new version is available: %@</source>
+        <translation>Er is een nieuwe versie beschikbaar: %@</translation>
+    </message>
+    <message>
+        <source>Open Download Page</source>
+        <translation>Open downloadpagina</translation>
+    </message>
+    <message>
+        <source>The update check failed: %@</source>
+        <translation>Zoeken naar updates mislukt: %@</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,319 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sk" sourcelanguage="en_US">
+<context>
+    <name>Inkovara</name>
+    <message>
+        <source>Daily</source>
+        <translation>Denne</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>Týždenne</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Mesačne</translation>
+    </message>
+    <message>
+        <source>Smart</source>
+        <translation>Inteligentne</translation>
+    </message>
+    <message>
+        <source>Print every day at %@</source>
+        <translation>Tlačiť každý deň o %@</translation>
+    </message>
+    <message>
+        <source>Print every %@ at %@</source>
+        <translation>Tlačiť každý týždeň: %@ o %@</translation>
+    </message>
+    <message>
+        <source>Print weekly at %@</source>
+        <translation>Tlačiť týždenne o %@</translation>
+    </message>
+    <message>
+        <source>Print on day %d of each month at %@</source>
+        <translation>Tlačiť %d. deň každého mesiaca o %@</translation>
+    </message>
+    <message>
+        <source>Print monthly at %@</source>
+        <translation>Tlačiť mesačne o %@</translation>
+    </message>
+    <message>
+        <source>Smart print by humidity</source>
+        <translation>Inteligentná tlač podľa vlhkosti</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>nedeľa</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>pondelok</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>utorok</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>streda</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>štvrtok</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>piatok</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>sobota</translation>
+    </message>
+    <message>
+        <source>printer_error_pdf_load_failed</source>
+        <translation>Súbor PDF sa nepodarilo načítať.</translation>
+    </message>
+    <message>
+        <source>printer_error_no_printer_selected</source>
+        <translation>Nie je vybratá žiadna tlačiareň.</translation>
+    </message>
+    <message>
+        <source>printer_operation_success</source>
+        <translation>Strana bola odoslaná do tlačiarne.</translation>
+    </message>
+    <message>
+        <source>printer_operation_failed_unknown</source>
+        <translation>Neznáma chyba</translation>
+    </message>
+    <message>
+        <source>printer_error_print_operation_failed</source>
+        <translation>Tlač zlyhala: %@</translation>
+    </message>
+    <message>
+        <source>Select PDF File</source>
+        <translation>Vybrať súbor PDF</translation>
+    </message>
+    <message>
+        <source>Unable to create application directory: %@</source>
+        <translation>Nedá sa vytvoriť priečinok aplikácie: %@</translation>
+    </message>
+    <message>
+        <source>Log file does not exist, creating new log file</source>
+        <translation>Súbor denníka neexistuje, vytvára sa nový súbor denníka</translation>
+    </message>
+    <message>
+        <source>Successfully created new log file</source>
+        <translation>Nový súbor denníka bol vytvorený</translation>
+    </message>
+    <message>
+        <source>Log file is empty, reinitializing</source>
+        <translation>Súbor denníka je prázdny, znova sa inicializuje</translation>
+    </message>
+    <message>
+        <source>Log file is valid</source>
+        <translation>Súbor denníka je platný</translation>
+    </message>
+    <message>
+        <source>Successfully recreated log file</source>
+        <translation>Súbor denníka bol znova vytvorený</translation>
+    </message>
+    <message>
+        <source>Received schedule adjusted notification</source>
+        <translation>Prijaté upozornenie na zmenu plánu</translation>
+    </message>
+    <message>
+        <source>Received PDF file not found notification</source>
+        <translation>Prijaté upozornenie na chýbajúci súbor PDF</translation>
+    </message>
+    <message>
+        <source>Inkovara</source>
+        <translation>Inkovara</translation>
+    </message>
+    <message>
+        <source>Select Printer</source>
+        <translation>Vybrať tlačiareň</translation>
+    </message>
+    <message>
+        <source>Print File</source>
+        <translation>Súbor na tlač</translation>
+    </message>
+    <message>
+        <source>Default Page</source>
+        <translation>Predvolená strana</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Vybrať</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Vymazať</translation>
+    </message>
+    <message>
+        <source>Auto Print</source>
+        <translation>Automatická tlač</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Plán</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>Denník</translation>
+    </message>
+    <message>
+        <source>Print Now</source>
+        <translation>Tlačiť teraz</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Jazyk</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Ukončiť</translation>
+    </message>
+    <message>
+        <source>Next Auto Print (ETA):</source>
+        <translation>Ďalšia automatická tlač (odhad):</translation>
+    </message>
+    <message>
+        <source>Next Auto Print:</source>
+        <translation>Ďalšia automatická tlač:</translation>
+    </message>
+    <message>
+        <source>Not scheduled</source>
+        <translation>Nenaplánované</translation>
+    </message>
+    <message>
+        <source>Configure Print Schedule</source>
+        <translation>Nastaviť plán tlače</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavrieť</translation>
+    </message>
+    <message>
+        <source>Schedule Type</source>
+        <translation>Typ plánu</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Čas</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Hodina</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minúta</translation>
+    </message>
+    <message>
+        <source>Day of Week</source>
+        <translation>Deň v týždni</translation>
+    </message>
+    <message>
+        <source>Day of Month</source>
+        <translation>Deň v mesiaci</translation>
+    </message>
+    <message>
+        <source>Schedule Summary</source>
+        <translation>Súhrn</translation>
+    </message>
+    <message>
+        <source>Print Logs</source>
+        <translation>Denník tlače</translation>
+    </message>
+    <message>
+        <source>No logs yet</source>
+        <translation>Zatiaľ žiadne záznamy</translation>
+    </message>
+    <message>
+        <source>Total %d log entries</source>
+        <translation>Celkový počet záznamov: %d</translation>
+    </message>
+    <message>
+        <source>%@</source>
+        <translation>%@</translation>
+    </message>
+    <message>
+        <source>Select Language</source>
+        <translation>Vybrať jazyk</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Hľadať</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>Help Title</source>
+        <translation>Pomocník</translation>
+    </message>
+    <message>
+        <source>Help Content</source>
+        <translation>Inkovara chráni tlačovú hlavu vašej atramentovej tlačiarne pred zaschnutím tým, že z času na čas vytlačí malú testovaciu stranu.
+
+Plán
+Zapnite „Automatická tlač“ a tlačidlom „Plán“ zvoľte, kedy bude Inkovara tlačiť:
+• Denne: každý deň vo zvolenom čase.
+• Týždenne: raz za týždeň, vo zvolený deň v týždni vo zvolenom čase.
+• Mesačne: raz za mesiac, vo zvolený deň vo zvolenom čase.
+• Inteligentne: Inkovara kontroluje každý deň vo zvolenom čase, ale tlačí iba vtedy, keď sa od poslednej úspešnej tlače nahromadilo dosť suchého vzduchu. Posudzuje to podľa relatívnej vlhkosti vzduchu vo vašej oblasti: suchý deň sa počíta viac ako vlhký, takže za suchého počasia tlačí častejšie a za vlhkého menej často. Karta pod prepínačom ukazuje, kedy sa očakáva ďalšia tlač.
+
+Tlačiareň a strana
+Tlačiareň zvoľte v časti „Vybrať tlačiareň“. Inkovara tlačí vlastnú testovaciu stranu; tlačidlom „Vybrať“ namiesto nej použijete vlastný súbor PDF a tlačidlom „Vymazať“ sa vrátite k testovacej strane. „Tlačiť teraz“ vytlačí stranu okamžite.
+
+Denník
+„Denník“ ukazuje, čo Inkovara urobila, od najnovšieho záznamu: každú tlač s jej výsledkom, každú zmenu plánu a každý súbor PDF, ktorý sa nenašiel.
+
+Prebudenie počítača
+Ak je nainštalovaný pomocný program, Inkovara prebudí počítač krátko pred plánovanou tlačou, aby sa strana vytlačila aj vtedy, keď počítač spí.</translation>
+    </message>
+    <message>
+        <source>About_Version</source>
+        <translation>Verzia %@</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualizovať</translation>
+    </message>
+    <message>
+        <source>Software Update</source>
+        <translation>Aktualizácia softvéru</translation>
+    </message>
+    <message>
+        <source>You’re up to date.</source>
+        <translation>Máte najnovšiu verziu.</translation>
+    </message>
+    <message>
+        <source>Inkovara %@ is the newest version.</source>
+        <translation>Inkovara %@ je najnovšia verzia.</translation>
+    </message>
+    <message>
+        <source>A new version is available: %@</source>
+        <translation>K dispozícii je nová verzia: %@</translation>
+    </message>
+    <message>
+        <source>Open Download Page</source>
+        <translation>Otvoriť stránku na stiahnutie</translation>
+    </message>
+    <message>
+        <source>The update check failed: %@</source>
+        <translation>Kontrola aktualizácií zlyhala: %@</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,319 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="te" sourcelanguage="en_US">
+<context>
+    <name>Inkovara</name>
+    <message>
+        <source>Daily</source>
+        <translation>రోజువారీ</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>వారంవారీ</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>నెలవారీ</translation>
+    </message>
+    <message>
+        <source>Smart</source>
+        <translation>స్మార్ట్</translation>
+    </message>
+    <message>
+        <source>Print every day at %@</source>
+        <translation>ప్రతిరోజూ %@కి ప్రింట్ చేయి</translation>
+    </message>
+    <message>
+        <source>Print every %@ at %@</source>
+        <translation>ప్రతి %@ %@కి ప్రింట్ చేయి</translation>
+    </message>
+    <message>
+        <source>Print weekly at %@</source>
+        <translation>వారానికోసారి %@కి ప్రింట్ చేయి</translation>
+    </message>
+    <message>
+        <source>Print on day %d of each month at %@</source>
+        <translation>ప్రతి నెల %dవ తేదీన %@కి ప్రింట్ చేయి</translation>
+    </message>
+    <message>
+        <source>Print monthly at %@</source>
+        <translation>నెలకోసారి %@కి ప్రింట్ చేయి</translation>
+    </message>
+    <message>
+        <source>Smart print by humidity</source>
+        <translation>తేమ ఆధారంగా స్మార్ట్ ప్రింట్</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>ఆదివారం</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>సోమవారం</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>మంగళవారం</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>బుధవారం</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>గురువారం</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>శుక్రవారం</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>శనివారం</translation>
+    </message>
+    <message>
+        <source>printer_error_pdf_load_failed</source>
+        <translation>ప్రింట్ చేయాల్సిన PDF ఫైల్‌ను లోడ్ చేయడం సాధ్యపడలేదు.</translation>
+    </message>
+    <message>
+        <source>printer_error_no_printer_selected</source>
+        <translation>ప్రింటర్ ఏదీ ఎంచుకోలేదు.</translation>
+    </message>
+    <message>
+        <source>printer_operation_success</source>
+        <translation>పేజీ ప్రింటర్‌కు పంపబడింది.</translation>
+    </message>
+    <message>
+        <source>printer_operation_failed_unknown</source>
+        <translation>తెలియని లోపం</translation>
+    </message>
+    <message>
+        <source>printer_error_print_operation_failed</source>
+        <translation>ప్రింట్ చేయడం విఫలమైంది: %@</translation>
+    </message>
+    <message>
+        <source>Select PDF File</source>
+        <translation>PDF ఫైల్‌ను ఎంచుకోండి</translation>
+    </message>
+    <message>
+        <source>Unable to create application directory: %@</source>
+        <translation>యాప్ ఫోల్డర్‌ను సృష్టించడం సాధ్యపడలేదు: %@</translation>
+    </message>
+    <message>
+        <source>Log file does not exist, creating new log file</source>
+        <translation>లాగ్ ఫైల్ లేదు, కొత్త లాగ్ ఫైల్‌ను సృష్టిస్తోంది</translation>
+    </message>
+    <message>
+        <source>Successfully created new log file</source>
+        <translation>కొత్త లాగ్ ఫైల్ విజయవంతంగా సృష్టించబడింది</translation>
+    </message>
+    <message>
+        <source>Log file is empty, reinitializing</source>
+        <translation>లాగ్ ఫైల్ ఖాళీగా ఉంది, మళ్లీ ప్రారంభిస్తోంది</translation>
+    </message>
+    <message>
+        <source>Log file is valid</source>
+        <translation>లాగ్ ఫైల్ చెల్లుబాటులో ఉంది</translation>
+    </message>
+    <message>
+        <source>Successfully recreated log file</source>
+        <translation>లాగ్ ఫైల్ విజయవంతంగా మళ్లీ సృష్టించబడింది</translation>
+    </message>
+    <message>
+        <source>Received schedule adjusted notification</source>
+        <translation>షెడ్యూల్ మార్పు నోటిఫికేషన్ అందింది</translation>
+    </message>
+    <message>
+        <source>Received PDF file not found notification</source>
+        <translation>PDF ఫైల్ కనబడలేదనే నోటిఫికేషన్ అందింది</translation>
+    </message>
+    <message>
+        <source>Inkovara</source>
+        <translation>Inkovara</translation>
+    </message>
+    <message>
+        <source>Select Printer</source>
+        <translation>ప్రింటర్ ఎంచుకోండి</translation>
+    </message>
+    <message>
+        <source>Print File</source>
+        <translation>ప్రింట్ ఫైల్</translation>
+    </message>
+    <message>
+        <source>Default Page</source>
+        <translation>డిఫాల్ట్ పేజీ</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>ఎంచుకో</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>తీసివేయి</translation>
+    </message>
+    <message>
+        <source>Auto Print</source>
+        <translation>ఆటో ప్రింట్</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>షెడ్యూల్</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>లాగ్</translation>
+    </message>
+    <message>
+        <source>Print Now</source>
+        <translation>ఇప్పుడే ప్రింట్ చేయి</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>భాష</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>గురించి</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>నిష్క్రమించు</translation>
+    </message>
+    <message>
+        <source>Next Auto Print (ETA):</source>
+        <translation>తదుపరి ఆటో ప్రింట్ (అంచనా):</translation>
+    </message>
+    <message>
+        <source>Next Auto Print:</source>
+        <translation>తదుపరి ఆటో ప్రింట్:</translation>
+    </message>
+    <message>
+        <source>Not scheduled</source>
+        <translation>షెడ్యూల్ చేయలేదు</translation>
+    </message>
+    <message>
+        <source>Configure Print Schedule</source>
+        <translation>ప్రింట్ షెడ్యూల్‌ను సెట్ చేయండి</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>మూసివేయి</translation>
+    </message>
+    <message>
+        <source>Schedule Type</source>
+        <translation>రకం</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>సమయం</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>గంట</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>నిమిషం</translation>
+    </message>
+    <message>
+        <source>Day of Week</source>
+        <translation>వారంలో రోజు</translation>
+    </message>
+    <message>
+        <source>Day of Month</source>
+        <translation>నెలలో తేదీ</translation>
+    </message>
+    <message>
+        <source>Schedule Summary</source>
+        <translation>సారాంశం</translation>
+    </message>
+    <message>
+        <source>Print Logs</source>
+        <translation>ప్రింట్ లాగ్</translation>
+    </message>
+    <message>
+        <source>No logs yet</source>
+        <translation>ఇంకా లాగ్‌లు లేవు</translation>
+    </message>
+    <message>
+        <source>Total %d log entries</source>
+        <translation>మొత్తం లాగ్ ఎంట్రీలు: %d</translation>
+    </message>
+    <message>
+        <source>%@</source>
+        <translation>%@</translation>
+    </message>
+    <message>
+        <source>Select Language</source>
+        <translation>భాషను ఎంచుకోండి</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>వెతుకు</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>రద్దు చేయి</translation>
+    </message>
+    <message>
+        <source>Help Title</source>
+        <translation>సహాయం</translation>
+    </message>
+    <message>
+        <source>Help Content</source>
+        <translation>Inkovara అప్పుడప్పుడు ఒక చిన్న పరీక్ష పేజీని ప్రింట్ చేస్తూ మీ ఇంక్‌జెట్ ప్రింటర్ ప్రింట్ హెడ్ ఎండిపోకుండా కాపాడుతుంది.
+
+షెడ్యూల్
+“ఆటో ప్రింట్”ను ఆన్ చేసి, Inkovara ఎప్పుడు ప్రింట్ చేయాలో ఎంచుకోవడానికి “షెడ్యూల్” నొక్కండి:
+• రోజువారీ: ప్రతి రోజు ఎంచుకున్న సమయానికి.
+• వారంవారీ: వారానికి ఒకసారి, ఎంచుకున్న వారం రోజున ఎంచుకున్న సమయానికి.
+• నెలవారీ: నెలకు ఒకసారి, ఎంచుకున్న తేదీన ఎంచుకున్న సమయానికి.
+• స్మార్ట్: Inkovara ప్రతిరోజూ ఎంచుకున్న సమయానికి తనిఖీ చేస్తుంది, కానీ చివరి విజయవంతమైన ప్రింట్ తర్వాత తగినంత పొడి గాలి పేరుకుపోయినప్పుడు మాత్రమే ప్రింట్ చేస్తుంది. మీరు ఉన్న చోటి సాపేక్ష తేమను బట్టి దీన్ని అంచనా వేస్తుంది: పొడి రోజు తేమ రోజు కంటే ఎక్కువగా లెక్కించబడుతుంది, కాబట్టి పొడి వాతావరణంలో ఎక్కువసార్లు, తేమ వాతావరణంలో తక్కువసార్లు ప్రింట్ చేస్తుంది. స్విచ్ కింద ఉన్న కార్డ్ తదుపరి ప్రింట్ ఎప్పుడు ఆశించవచ్చో చూపిస్తుంది.
+
+ప్రింటర్ మరియు పేజీ
+“ప్రింటర్ ఎంచుకోండి” కింద మీ ప్రింటర్‌ను ఎంచుకోండి. Inkovara తన సొంత పరీక్ష పేజీని ప్రింట్ చేస్తుంది; దానికి బదులుగా మీ సొంత PDF ఫైల్‌ను ఉపయోగించడానికి “ఎంచుకో” నొక్కండి, పరీక్ష పేజీకి తిరిగి వెళ్లడానికి “తీసివేయి” నొక్కండి. “ఇప్పుడే ప్రింట్ చేయి” పేజీని వెంటనే ప్రింట్ చేస్తుంది.
+
+లాగ్
+“లాగ్” Inkovara ఏమి చేసిందో కొత్తవి ముందుగా చూపిస్తుంది: ప్రతి ప్రింట్ దాని ఫలితంతో, షెడ్యూల్‌లో ప్రతి మార్పు, కనబడని ప్రతి PDF ఫైల్.
+
+కంప్యూటర్‌ను మేల్కొలపడం
+సహాయక ప్రోగ్రామ్ ఇన్‌స్టాల్ చేసి ఉంటే, Inkovara ప్లాన్ చేసిన ప్రింట్‌కు కొంచెం ముందు కంప్యూటర్‌ను మేల్కొలుపుతుంది, కాబట్టి కంప్యూటర్ స్లీప్‌లో ఉన్నప్పుడు కూడా పేజీ ప్రింట్ అవుతుంది.</translation>
+    </message>
+    <message>
+        <source>About_Version</source>
+        <translation>వెర్షన్ %@</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>అప్‌డేట్</translation>
+    </message>
+    <message>
+        <source>Software Update</source>
+        <translation>సాఫ్ట్‌వేర్ అప్‌డేట్</translation>
+    </message>
+    <message>
+        <source>You’re up to date.</source>
+        <translation>మీ వద్ద తాజా వెర్షన్ ఉంది.</translation>
+    </message>
+    <message>
+        <source>Inkovara %@ is the newest version.</source>
+        <translation>Inkovara %@ తాజా వెర్షన్.</translation>
+    </message>
+    <message>
+        <source>A new version is available: %@</source>
+        <translation>కొత్త వెర్షన్ అందుబాటులో ఉంది: %@</translation>
+    </message>
+    <message>
+        <source>Open Download Page</source>
+        <translation>డౌన్‌లోడ్ పేజీని తెరువు</translation>
+    </message>
+    <message>
+        <source>The update check failed: %@</source>
+        <translation>అప్‌డేట్ తనిఖీ విఫలమైంది: %@</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>సరే</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,319 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ur" sourcelanguage="en_US">
+<context>
+    <name>Inkovara</name>
+    <message>
+        <source>Daily</source>
+        <translation>روزانہ</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation>ہفتہ وار</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>ماہانہ</translation>
+    </message>
+    <message>
+        <source>Smart</source>
+        <translation>اسمارٹ</translation>
+    </message>
+    <message>
+        <source>Print every day at %@</source>
+        <translation>روزانہ %@ بجے پرنٹ کریں</translation>
+    </message>
+    <message>
+        <source>Print every %@ at %@</source>
+        <translation>ہر %@ کو %@ بجے پرنٹ کریں</translation>
+    </message>
+    <message>
+        <source>Print weekly at %@</source>
+        <translation>ہر ہفتے %@ بجے پرنٹ کریں</translation>
+    </message>
+    <message>
+        <source>Print on day %d of each month at %@</source>
+        <translation>ہر مہینے کی %d تاریخ کو %@ بجے پرنٹ کریں</translation>
+    </message>
+    <message>
+        <source>Print monthly at %@</source>
+        <translation>ہر مہینے %@ بجے پرنٹ کریں</translation>
+    </message>
+    <message>
+        <source>Smart print by humidity</source>
+        <translation>نمی کے مطابق اسمارٹ پرنٹ</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>اتوار</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>پیر</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>منگل</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>بدھ</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>جمعرات</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>جمعہ</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>ہفتہ</translation>
+    </message>
+    <message>
+        <source>printer_error_pdf_load_failed</source>
+        <translation>پرنٹ کے لیے پی ڈی ایف فائل لوڈ نہیں ہو سکی۔</translation>
+    </message>
+    <message>
+        <source>printer_error_no_printer_selected</source>
+        <translation>کوئی پرنٹر منتخب نہیں کیا گیا۔</translation>
+    </message>
+    <message>
+        <source>printer_operation_success</source>
+        <translation>صفحہ پرنٹر کو بھیج دیا گیا۔</translation>
+    </message>
+    <message>
+        <source>printer_operation_failed_unknown</source>
+        <translation>نامعلوم خرابی</translation>
+    </message>
+    <message>
+        <source>printer_error_print_operation_failed</source>
+        <translation>پرنٹ ناکام ہو گیا: %@</translation>
+    </message>
+    <message>
+        <source>Select PDF File</source>
+        <translation>پی ڈی ایف فائل منتخب کریں</translation>
+    </message>
+    <message>
+        <source>Unable to create application directory: %@</source>
+        <translation>ایپلیکیشن فولڈر نہیں بنایا جا سکا: %@</translation>
+    </message>
+    <message>
+        <source>Log file does not exist, creating new log file</source>
+        <translation>لاگ فائل موجود نہیں، نئی لاگ فائل بنائی جا رہی ہے</translation>
+    </message>
+    <message>
+        <source>Successfully created new log file</source>
+        <translation>نئی لاگ فائل کامیابی سے بن گئی</translation>
+    </message>
+    <message>
+        <source>Log file is empty, reinitializing</source>
+        <translation>لاگ فائل خالی ہے، دوبارہ شروع کی جا رہی ہے</translation>
+    </message>
+    <message>
+        <source>Log file is valid</source>
+        <translation>لاگ فائل درست ہے</translation>
+    </message>
+    <message>
+        <source>Successfully recreated log file</source>
+        <translation>لاگ فائل کامیابی سے دوبارہ بن گئی</translation>
+    </message>
+    <message>
+        <source>Received schedule adjusted notification</source>
+        <translation>شیڈول میں تبدیلی کی اطلاع موصول ہوئی</translation>
+    </message>
+    <message>
+        <source>Received PDF file not found notification</source>
+        <translation>پی ڈی ایف فائل نہ ملنے کی اطلاع موصول ہوئی</translation>
+    </message>
+    <message>
+        <source>Inkovara</source>
+        <translation>Inkovara</translation>
+    </message>
+    <message>
+        <source>Select Printer</source>
+        <translation>پرنٹر منتخب کریں</translation>
+    </message>
+    <message>
+        <source>Print File</source>
+        <translation>پرنٹ فائل</translation>
+    </message>
+    <message>
+        <source>Default Page</source>
+        <translation>ڈیفالٹ صفحہ</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>منتخب کریں</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>ہٹائیں</translation>
+    </message>
+    <message>
+        <source>Auto Print</source>
+        <translation>خودکار پرنٹ</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>شیڈول</translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <translation>لاگ</translation>
+    </message>
+    <message>
+        <source>Print Now</source>
+        <translation>ابھی پرنٹ کریں</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>زبان</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>تعارف</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>باہر نکلیں</translation>
+    </message>
+    <message>
+        <source>Next Auto Print (ETA):</source>
+        <translation>اگلا خودکار پرنٹ (متوقع):</translation>
+    </message>
+    <message>
+        <source>Next Auto Print:</source>
+        <translation>اگلا خودکار پرنٹ:</translation>
+    </message>
+    <message>
+        <source>Not scheduled</source>
+        <translation>شیڈول نہیں</translation>
+    </message>
+    <message>
+        <source>Configure Print Schedule</source>
+        <translation>پرنٹ شیڈول ترتیب دیں</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>بند کریں</translation>
+    </message>
+    <message>
+        <source>Schedule Type</source>
+        <translation>شیڈول کی قسم</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>وقت</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>گھنٹہ</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>منٹ</translation>
+    </message>
+    <message>
+        <source>Day of Week</source>
+        <translation>ہفتے کا دن</translation>
+    </message>
+    <message>
+        <source>Day of Month</source>
+        <translation>مہینے کا دن</translation>
+    </message>
+    <message>
+        <source>Schedule Summary</source>
+        <translation>خلاصہ</translation>
+    </message>
+    <message>
+        <source>Print Logs</source>
+        <translation>پرنٹ لاگ</translation>
+    </message>
+    <message>
+        <source>No logs yet</source>
+        <translation>ابھی کوئی لاگ نہیں</translation>
+    </message>
+    <message>
+        <source>Total %d log entries</source>
+        <translation>کل لاگ اندراجات: %d</translation>
+    </message>
+    <message>
+        <source>%@</source>
+        <translation>%@</translation>
+    </message>
+    <message>
+        <source>Select Language</source>
+        <translation>زبان منتخب کریں</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>تلاش</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>منسوخ کریں</translation>
+    </message>
+    <message>
+        <source>Help Title</source>
+        <translation>مدد</translation>
+    </message>
+    <message>
+        <source>Help Content</source>
+        <translation>آپ کے انک جیٹ پرنٹر کے پرنٹ ہیڈ کو سوکھنے سے بچانے کے لیے Inkovara وقتاً فوقتاً ایک چھوٹا ٹیسٹ صفحہ پرنٹ کرتا ہے۔
+
+شیڈول
+“خودکار پرنٹ” آن کریں، پھر “شیڈول” دبا کر منتخب کریں کہ Inkovara کب پرنٹ کرے:
+• روزانہ: ہر روز منتخب وقت پر۔
+• ہفتہ وار: ہفتے میں ایک بار، منتخب دن اور منتخب وقت پر۔
+• ماہانہ: مہینے میں ایک بار، منتخب تاریخ اور منتخب وقت پر۔
+• اسمارٹ: Inkovara ہر روز منتخب وقت پر جانچ کرتا ہے، لیکن صرف اس وقت پرنٹ کرتا ہے جب پچھلے کامیاب پرنٹ کے بعد سے کافی خشک ہوا جمع ہو چکی ہو۔ یہ اندازہ آپ کے مقام کی نسبتی نمی سے لگایا جاتا ہے: خشک دن مرطوب دن سے زیادہ شمار ہوتا ہے، اس لیے خشک موسم میں زیادہ بار اور مرطوب موسم میں کم بار پرنٹ ہوتا ہے۔ سوئچ کے نیچے کا کارڈ بتاتا ہے کہ اگلا پرنٹ کب متوقع ہے۔
+
+پرنٹر اور صفحہ
+“پرنٹر منتخب کریں” میں اپنا پرنٹر چنیں۔ Inkovara اپنا ٹیسٹ صفحہ پرنٹ کرتا ہے؛ اس کی جگہ اپنی پی ڈی ایف فائل استعمال کرنے کے لیے “منتخب کریں” دبائیں، اور ٹیسٹ صفحے پر واپس جانے کے لیے “ہٹائیں”۔ “ابھی پرنٹ کریں” صفحہ فوراً پرنٹ کرتا ہے۔
+
+لاگ
+“لاگ” میں دکھایا جاتا ہے کہ Inkovara نے کیا کیا، تازہ ترین پہلے: ہر پرنٹ اپنے نتیجے کے ساتھ، شیڈول کی ہر تبدیلی اور ہر وہ پی ڈی ایف فائل جو نہیں ملی۔
+
+کمپیوٹر کو جگانا
+جب معاون پروگرام انسٹال ہو تو Inkovara طے شدہ پرنٹ سے کچھ دیر پہلے کمپیوٹر کو جگا دیتا ہے، تاکہ کمپیوٹر کے سلیپ میں ہونے پر بھی صفحہ پرنٹ ہو جائے۔</translation>
+    </message>
+    <message>
+        <source>About_Version</source>
+        <translation>ورژن %@</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>اپ ڈیٹ</translation>
+    </message>
+    <message>
+        <source>Software Update</source>
+        <translation>سافٹ ویئر اپ ڈیٹ</translation>
+    </message>
+    <message>
+        <source>You’re up to date.</source>
+        <translation>آپ کے پاس تازہ ترین ورژن ہے۔</translation>
+    </message>
+    <message>
+        <source>Inkovara %@ is the newest version.</source>
+        <translation>آپ کے پاس Inkovara %@ ہے، جو تازہ ترین ورژن ہے۔</translation>
+    </message>
+    <message>
+        <source>A new version is available: %@</source>
+        <translation>نیا ورژن دستیاب ہے: %@</translation>
+    </message>
+    <message>
+        <source>Open Download Page</source>
+        <translation>ڈاؤن لوڈ صفحہ کھولیں</translation>
+    </message>
+    <message>
+        <source>The update check failed: %@</source>
+        <translation>اپ ڈیٹ کی جانچ ناکام ہو گئی: %@</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ٹھیک ہے</translation>
+    </message>
+</context>
+</TS>
