@@ -173,6 +173,8 @@ void MenuBarView::rebuildCardPlace()
         delete column->replaceWidget(old, place); // the old layout item is ours to free
     old->hide();
     old->deleteLater();
+    // The window takes the new height now, not at some later turn of the event loop.
+    QCoreApplication::sendPostedEvents(window(), QEvent::LayoutRequest);
 }
 
 QWidget* MenuBarView::buildScheduleAndLogsRow(QWidget* parent)
