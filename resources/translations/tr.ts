@@ -21,23 +21,23 @@
     </message>
     <message>
         <source>Print every day at %@</source>
-        <translation>Yazdırma zamanı: her gün, saat %@</translation>
+        <translation>Her gün %@ saatinde yazdır</translation>
     </message>
     <message>
         <source>Print every %@ at %@</source>
-        <translation>Yazdırma zamanı: her %@, saat %@</translation>
+        <translation>Her %@ %@ saatinde yazdır</translation>
     </message>
     <message>
         <source>Print weekly at %@</source>
-        <translation>Yazdırma zamanı: haftada bir, saat %@</translation>
+        <translation>Haftada bir %@ saatinde yazdır</translation>
     </message>
     <message>
         <source>Print on day %d of each month at %@</source>
-        <translation>Yazdırma zamanı: her ayın %d. günü, saat %@</translation>
+        <translation>Her ayın %d. günü %@ saatinde yazdır</translation>
     </message>
     <message>
         <source>Print monthly at %@</source>
-        <translation>Yazdırma zamanı: ayda bir, saat %@</translation>
+        <translation>Ayda bir %@ saatinde yazdır</translation>
     </message>
     <message>
         <source>Smart print by humidity</source>

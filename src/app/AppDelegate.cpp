@@ -2,7 +2,7 @@
 
 #include "app/StatusItem.h"
 #include "helperclient/XPCClientProtocol.h"
-#include "humidity/HumidityService.h"
+#include "humidity/LocationHumidityFetcher.h"
 #include "platform/Analytics.h"
 #include "platform/Bundle.h"
 #include "platform/Console.h"
@@ -10,8 +10,8 @@
 #include "printlog/LogManager.h"
 #include "schedule/ScheduleManager.h"
 #include "ui/MenuBarView.h"
-#include "ui/popup/Popover.h"
 #include "ui/UpdateResultDialog.h"
+#include "ui/popup/Popover.h"
 #include "update/SoftwareUpdater.h"
 #include "update/UpdaterManager.h"
 
@@ -70,7 +70,8 @@ void AppDelegate::applicationDidFinishLaunching()
     m_scheduleManager = std::make_unique<ScheduleManager>(m_printerManager.get(), this);
     m_logManager = std::make_unique<LogManager>();
 
-    // The humidity fetcher comes later too; the schedule works without it.
+    // Asks for the location at once; the fix and the weather arrive later.
+    m_fetcher = std::make_unique<LocationHumidityFetcher>();
 
     auto* view = new MenuBarView(
         m_printerManager.get(), m_scheduleManager.get(), m_logManager.get(), m_updaterManager.get(), nullptr);

@@ -56,4 +56,10 @@ inline const QString lastSuccessfulPrintDate = QStringLiteral("LastSuccessfulPri
 inline const QString customPDFPath = QStringLiteral("CustomPDFPath");
 inline const QString savedPrintInfo = QStringLiteral("SavedPrintInfo");
 inline const QString userSelectedLanguage = QStringLiteral("UserSelectedLanguage");
+// Where the humidity service gets its fix, place name and weather (texts; see README).
+inline const QString positionSource = QStringLiteral("PositionSource");
+inline const QString positionSourceParameters = QStringLiteral("PositionSourceParameters");
+inline const QString geocoderURL = QStringLiteral("GeocoderURL");
+inline const QString weatherForecastURL = QStringLiteral("WeatherForecastURL");
+inline const QString weatherArchiveURL = QStringLiteral("WeatherArchiveURL");
 } // namespace DefaultsKey

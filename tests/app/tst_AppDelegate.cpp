@@ -102,7 +102,7 @@ private Q_SLOTS:
         QVERIFY(delegate.popover());
         QVERIFY(delegate.statusItem());
         QVERIFY(!delegate.xpcClient());
-        QVERIFY(!delegate.fetcher());
+        QVERIFY(delegate.fetcher());
         QCOMPARE(delegate.scheduleManager()->printerManager(), delegate.printerManager());
         QCOMPARE(delegate.scheduleManager()->appDelegate(), static_cast<AppContext*>(&delegate));
         QCOMPARE(delegate.popover()->size(), QSize(300, 400));
@@ -112,6 +112,10 @@ private Q_SLOTS:
         const int printerLine = capture.indexOf(QStringLiteral("开始更新打印机列表..."));
         const int scheduleLine = capture.indexOf(QStringLiteral("ScheduleManager init"));
         QVERIFY2(printerLine >= 0 && scheduleLine > printerLine, qPrintable(capture.lines().join(QLatin1Char('\n'))));
+        // The humidity service comes after the managers and asks for a fix at once.
+        const int fetcherLine = capture.indexOf(QStringLiteral("📍 初始化 LocationHumidityFetcher"));
+        QVERIFY(fetcherLine > scheduleLine);
+        QCOMPARE(capture.lines().at(fetcherLine + 2), QStringLiteral("📍 已调用 startUpdatingLocation()"));
         QVERIFY(capture.lines().filter(QStringLiteral("no system tray available")).size() == 1);
 
         const QByteArray analytics = readFile(Analytics::filePath());

@@ -17,8 +17,12 @@ QByteArray reasonPhrase(int status)
         return "Moved Permanently";
     case 302:
         return "Found";
+    case 400:
+        return "Bad Request";
     case 404:
         return "Not Found";
+    case 429:
+        return "Too Many Requests";
     case 500:
         return "Internal Server Error";
     case 503:
@@ -92,12 +96,23 @@ void LocalHttpServer::handleReadyRead(QTcpSocket* socket)
     const qsizetype headEnd = buffer.indexOf("\r\n\r\n");
     if (headEnd < 0)
         return;
-    const QByteArray requestLine = buffer.left(buffer.indexOf("\r\n"));
+    const QList<QByteArray> headLines = buffer.left(headEnd).split('\n');
+    const QByteArray requestLine = headLines.value(0).trimmed();
     buffer.remove(0, headEnd + 4);
     const QList<QByteArray> parts = requestLine.split(' ');
-    QString path = parts.size() >= 2 ? QString::fromLatin1(parts.at(1)) : QString();
-    path = path.left(path.indexOf(QLatin1Char('?')) < 0 ? path.size() : path.indexOf(QLatin1Char('?')));
+    const QString target = parts.size() >= 2 ? QString::fromLatin1(parts.at(1)) : QString();
+    const qsizetype queryStart = target.indexOf(QLatin1Char('?'));
+    const QString path = queryStart < 0 ? target : target.left(queryStart);
     ++m_requestCounts[path];
+
+    Request request { path, queryStart < 0 ? QString() : target.mid(queryStart + 1), {} };
+    for (qsizetype i = 1; i < headLines.size(); ++i) {
+        const QByteArray& line = headLines.at(i);
+        const qsizetype colon = line.indexOf(':');
+        if (colon > 0)
+            request.headers.insert(line.left(colon).trimmed().toLower(), line.mid(colon + 1).trimmed());
+    }
+    m_requests.append(request);
 
     const Response response = m_responses.value(path, Response { 404, "not found", "text/plain", 0 });
     if (response.delayMs <= 0) {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -31,7 +32,16 @@ public:
     // http://127.0.0.1:<port><path>
     QUrl url(const QString& path) const;
 
+    // One request as received: its path, its query exactly as sent, and its headers
+    // (names in lower case).
+    struct Request {
+        QString path;
+        QString query;
+        QHash<QByteArray, QByteArray> headers;
+    };
+
     void setResponse(const QString& path, const Response& response);
+    QList<Request> requests() const { return m_requests; }
     // Requests received so far (for a path, or all).
     int requestCount(const QString& path = {}) const;
 
@@ -42,5 +52,6 @@ private:
     QTcpServer* m_server = nullptr;
     QHash<QString, Response> m_responses;
     QHash<QString, int> m_requestCounts;
+    QList<Request> m_requests;
     QHash<QTcpSocket*, QByteArray> m_buffers;
 };

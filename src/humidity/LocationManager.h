@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QGeoCoordinate>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+class QGeoPositionInfoSource;
+
+// The source of location fixes, chosen by two user defaults: "PositionSource" (empty
+// or absent: the platform's default source, GeoClue2 here; "fixed": one fix read from
+// the parameters; otherwise a QtPositioning plugin name such as "nmea") and
+// "PositionSourceParameters" (a JSON object: the plugin's parameters, or "latitude"
+// and "longitude" for "fixed").
+//
+// Its signals reach their receivers from the event loop, never from inside a call.
+class LocationManager : public QObject {
+    Q_OBJECT
+public:
+    // The numbers the console shows: nothing asked yet, access refused, fixes arrive.
+    enum AuthorizationStatus { notDetermined = 0, denied = 2, authorized = 3 };
+
+    explicit LocationManager(QObject* parent = nullptr);
+    ~LocationManager() override;
+
+    int authorizationStatus() const { return m_authorizationStatus; }
+    // The last fix delivered, if any.
+    std::optional<QGeoCoordinate> location() const { return m_location; }
+
+    // A fix within about a kilometre is enough: prefer the cheap, non-satellite methods.
+    void setDesiredAccuracyKilometer();
+    // Linux asks no separate question: the source's first answer settles the status.
+    void requestWhenInUseAuthorization() { }
+    void startUpdatingLocation();
+    void stopUpdatingLocation();
+
+Q_SIGNALS:
+    void didUpdateLocations(const QList<QGeoCoordinate>& locations);
+    void didFailWithError(const QString& description);
+    void didChangeAuthorization();
+
+private:
+    void createSource();
+    void deliver(const QGeoCoordinate& coordinate);
+    void fail(const QString& description, bool accessDenied);
+
+    QGeoPositionInfoSource* m_source = nullptr;
+    std::optional<QGeoCoordinate> m_fixedCoordinate;
+    QString m_creationError;
+    bool m_updating = false;
+    int m_authorizationStatus = notDetermined;
+    std::optional<QGeoCoordinate> m_location;
+};
