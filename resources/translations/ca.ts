@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>Auto Print</source>
-        <translation>Impressió auto</translation>
+        <translation>Impressió automàtica</translation>
     </message>
     <message>
         <source>Schedule</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>Print Now</source>
-        <translation>Imprimeix</translation>
+        <translation>Imprimeix ara</translation>
     </message>
     <message>
         <source>Language</source>
@@ -264,14 +264,14 @@
         <translation>L’Inkovara evita que s’assequi el capçal d’impressió de la vostra impressora d’injecció de tinta imprimint de tant en tant una petita pàgina de prova.
 
 Programació
-Activeu «Impressió auto» i premeu «Programació» per triar quan imprimeix l’Inkovara:
+Activeu «Impressió automàtica» i premeu «Programació» per triar quan imprimeix l’Inkovara:
 • Diària: cada dia a l’hora triada.
 • Setmanal: un cop per setmana, el dia triat a l’hora triada.
 • Mensual: un cop al mes, el dia triat a l’hora triada.
 • Intel·ligent: l’Inkovara comprova cada dia a l’hora triada, però només imprimeix quan s’ha acumulat prou aire sec des de l’última impressió correcta. Ho valora a partir de la humitat relativa del lloc on sou: un dia sec compta més que un d’humit, de manera que amb temps sec imprimeix més sovint i amb temps humit, menys. La targeta de sota l’interruptor mostra quan s’espera la propera impressió.
 
 Impressora i pàgina
-Trieu la impressora a «Impressora». L’Inkovara imprimeix la seva pròpia pàgina de prova; premeu «Tria» per fer servir un fitxer PDF vostre i «Treu» per tornar a la pàgina de prova. «Imprimeix» imprimeix la pàgina immediatament.
+Trieu la impressora a «Impressora». L’Inkovara imprimeix la seva pròpia pàgina de prova; premeu «Tria» per fer servir un fitxer PDF vostre i «Treu» per tornar a la pàgina de prova. «Imprimeix ara» imprimeix la pàgina immediatament.
 
 Registre
 «Registre» mostra què ha fet l’Inkovara, primer el més recent: cada impressió amb el seu resultat, cada canvi de la programació i cada fitxer PDF que no s’ha trobat.

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Print every %@ at %@</source>
-        <translation>Tisknout každý týden (%@) v %@</translation>
+        <translation>Tisknout každý týden: %@ v %@</translation>
     </message>
     <message>
         <source>Print weekly at %@</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Print on day %d of each month at %@</source>
-        <translation>Tisknout %d. den každého měsíce v %@</translation>
+        <translation>Tisknout %d. dne každého měsíce v %@</translation>
     </message>
     <message>
         <source>Print monthly at %@</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>Print Now</source>
-        <translation>Tisknout</translation>
+        <translation>Vytisknout nyní</translation>
     </message>
     <message>
         <source>Language</source>
@@ -271,7 +271,7 @@ Zapněte „Automatický tisk“ a pod tlačítkem „Plán“ zvolte, kdy má I
 • Chytrý: Inkovara se každý den ve zvolený čas podívá, ale tiskne jen tehdy, když se od posledního úspěšného tisku nahromadilo dost suchého vzduchu. Posuzuje to podle relativní vlhkosti vzduchu v místě, kde jste: suchý den se počítá víc než vlhký, takže za suchého počasí tiskne častěji a za vlhkého méně často. Karta pod přepínačem ukazuje, kdy se očekává další tisk.
 
 Tiskárna a stránka
-Tiskárnu vyberte v poli „Tiskárna“. Inkovara tiskne vlastní zkušební stránku; tlačítkem „Vybrat“ místo ní použijete vlastní soubor PDF, tlačítkem „Odebrat“ se vrátíte ke zkušební stránce. „Tisknout“ vytiskne stránku okamžitě.
+Tiskárnu vyberte v poli „Tiskárna“. Inkovara tiskne vlastní zkušební stránku; tlačítkem „Vybrat“ místo ní použijete vlastní soubor PDF, tlačítkem „Odebrat“ se vrátíte ke zkušební stránce. „Vytisknout nyní“ vytiskne stránku okamžitě.
 
 Protokol
 „Protokol“ ukazuje, co Inkovara udělala, od nejnovějšího: každý tisk s jeho výsledkem, každou změnu plánu a každý soubor PDF, který nebyl nalezen.

@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>Auto Print</source>
-        <translation>Impresión auto</translation>
+        <translation>Impresión automática</translation>
     </message>
     <message>
         <source>Schedule</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>Print Now</source>
-        <translation>Imprimir</translation>
+        <translation>Imprimir ahora</translation>
     </message>
     <message>
         <source>Language</source>
@@ -264,14 +264,14 @@
         <translation>Inkovara evita que se seque el cabezal de impresión de tu impresora de inyección de tinta imprimiendo de vez en cuando una pequeña página de prueba.
 
 Horario
-Activa «Impresión auto» y pulsa «Horario» para elegir cuándo imprime Inkovara:
+Activa «Impresión automática» y pulsa «Horario» para elegir cuándo imprime Inkovara:
 • Diario: todos los días a la hora elegida.
 • Semanal: una vez por semana, el día elegido a la hora elegida.
 • Mensual: una vez al mes, el día elegido a la hora elegida.
 • Inteligente: Inkovara comprueba cada día a la hora elegida, pero solo imprime cuando se ha acumulado suficiente aire seco desde la última impresión correcta. Lo calcula a partir de la humedad relativa del lugar donde estás: un día seco cuenta más que uno húmedo, así que con tiempo seco imprime más a menudo y con tiempo húmedo, menos. La tarjeta que hay debajo del interruptor muestra cuándo se espera la próxima impresión.
 
 Impresora y página
-Elige tu impresora en «Impresora». Inkovara imprime su propia página de prueba; pulsa «Elegir» para usar en su lugar un archivo PDF propio y «Quitar» para volver a la página de prueba. «Imprimir» imprime la página al momento.
+Elige tu impresora en «Impresora». Inkovara imprime su propia página de prueba; pulsa «Elegir» para usar en su lugar un archivo PDF propio y «Quitar» para volver a la página de prueba. «Imprimir ahora» imprime la página al momento.
 
 Registro
 «Registro» muestra lo que ha hecho Inkovara, empezando por lo más reciente: cada impresión con su resultado, cada cambio del horario y cada archivo PDF que no se ha encontrado.

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Print every %@ at %@</source>
-        <translation>Prindi kord nädalas (%@) kell %@</translation>
+        <translation>Prindi iga %@ kell %@</translation>
     </message>
     <message>
         <source>Print weekly at %@</source>

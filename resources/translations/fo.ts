@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Smart</source>
-        <translation>Smart</translation>
+        <translation>Klókt</translation>
     </message>
     <message>
         <source>Print every day at %@</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Print every %@ at %@</source>
-        <translation>Prenta vikuliga (%@) kl. %@</translation>
+        <translation>Prenta vikuliga: %@ kl. %@</translation>
     </message>
     <message>
         <source>Print weekly at %@</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Smart print by humidity</source>
-        <translation>Smart prentan eftir luftvætu</translation>
+        <translation>Klók prentan eftir luftvætu</translation>
     </message>
     <message>
         <source>Sunday</source>
@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>printer_error_print_operation_failed</source>
-        <translation>Prentingin miseydnaðist: %@</translation>
+        <translation>Prentanin miseydnaðist: %@</translation>
     </message>
     <message>
         <source>Select PDF File</source>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>Log file does not exist, creating new log file</source>
-        <translation>Loggfílan finst ikki, stovni nýggja loggfílu</translation>
+        <translation>Loggfílan finst ikki, stovnar nýggja loggfílu</translation>
     </message>
     <message>
         <source>Successfully created new log file</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Log file is empty, reinitializing</source>
-        <translation>Loggfílan er tóm, byrji av nýggjum</translation>
+        <translation>Loggfílan er tóm, byrjar av nýggjum</translation>
     </message>
     <message>
         <source>Log file is valid</source>
@@ -268,7 +268,7 @@ Tendra „Sjálvvirkin prentan“, og trýst síðan á „Tíðarætlan“ fyri
 • Dagliga: hvønn dag á valdu tíðini.
 • Vikuliga: eina ferð um vikuna, á valda vikudegnum á valdu tíðini.
 • Mánaðarliga: eina ferð um mánaðin, á valda degnum á valdu tíðini.
-• Smart: Inkovara kannar hvønn dag á valdu tíðini, men prentar bert, tá ið nóg nógv turr luft er savnað síðan seinastu vælheppnaðu prentanina. Tað metir hetta eftir lutfalsligu luftvætuni, har tú ert: ein turrur dagur telur meira enn ein vátur, so í turrum veðri prentar tað oftari og í vátum veðri sjáldnari. Kortið undir kontaktini vísir, nær næsta prentan væntast.
+• Klókt: Inkovara kannar hvønn dag á valdu tíðini, men prentar bert, tá ið nóg nógv turr luft er savnað síðan seinastu vælheppnaðu prentanina. Tað metir hetta eftir lutfalsligu luftvætuni, har tú ert: ein turrur dagur telur meira enn ein vátur, so í turrum veðri prentar tað oftari og í vátum veðri sjáldnari. Kortið undir kontaktini vísir, nær næsta prentan væntast.
 
 Prentari og síða
 Vel prentaran undir „Prentari“. Inkovara prentar sína egnu royndarsíðu; trýst á „Vel“ fyri heldur at nýta tína egnu PDF-fílu, og á „Strika“ fyri at fara aftur til royndarsíðuna. „Prenta nú“ prentar síðuna beinanvegin.

@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>Auto Print</source>
-        <translation>Impression auto</translation>
+        <translation>Impression automatique</translation>
     </message>
     <message>
         <source>Schedule</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>Print Now</source>
-        <translation>Imprimer</translation>
+        <translation>Imprimer maintenant</translation>
     </message>
     <message>
         <source>Language</source>
@@ -264,14 +264,14 @@
         <translation>Inkovara empêche la tête d’impression de votre imprimante à jet d’encre de sécher en imprimant de temps en temps une petite page de test.
 
 Planning
-Activez « Impression auto », puis cliquez sur « Planning » pour choisir quand Inkovara imprime :
+Activez « Impression automatique », puis cliquez sur « Planning » pour choisir quand Inkovara imprime :
 • Quotidien : chaque jour à l’heure choisie.
 • Hebdomadaire : une fois par semaine, le jour choisi à l’heure choisie.
 • Mensuel : une fois par mois, le jour choisi à l’heure choisie.
 • Intelligent : Inkovara vérifie chaque jour à l’heure choisie, mais n’imprime que si suffisamment d’air sec s’est accumulé depuis la dernière impression réussie. Il en juge d’après l’humidité relative là où vous êtes : une journée sèche compte davantage qu’une journée humide ; par temps sec, il imprime donc plus souvent, et par temps humide moins souvent. La carte sous l’interrupteur indique quand la prochaine impression est prévue.
 
 Imprimante et page
-Choisissez votre imprimante sous « Imprimante ». Inkovara imprime sa propre page de test ; cliquez sur « Choisir » pour utiliser plutôt votre propre fichier PDF, et sur « Retirer » pour revenir à la page de test. « Imprimer » imprime la page immédiatement.
+Choisissez votre imprimante sous « Imprimante ». Inkovara imprime sa propre page de test ; cliquez sur « Choisir » pour utiliser plutôt votre propre fichier PDF, et sur « Retirer » pour revenir à la page de test. « Imprimer maintenant » imprime la page immédiatement.
 
 Journal
 « Journal » indique ce qu’Inkovara a fait, du plus récent au plus ancien : chaque impression avec son résultat, chaque modification du planning et chaque fichier PDF introuvable.

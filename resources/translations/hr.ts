@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Print every %@ at %@</source>
-        <translation>Ispis svaki tjedan (%@) u %@</translation>
+        <translation>Ispis svaki tjedan: %@ u %@</translation>
     </message>
     <message>
         <source>Print weekly at %@</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>Print Now</source>
-        <translation>Ispiši</translation>
+        <translation>Ispiši sada</translation>
     </message>
     <message>
         <source>Language</source>
@@ -271,7 +271,7 @@ Uključite „Automatski ispis”, a zatim pritisnite „Raspored” i odaberite
 • Pametno: Inkovara provjerava svaki dan u odabrano vrijeme, ali ispisuje samo kad se od posljednjeg uspješnog ispisa nakupilo dovoljno suhog zraka. To procjenjuje prema relativnoj vlažnosti zraka na mjestu gdje se nalazite: suh dan vrijedi više od vlažnog, pa po suhom vremenu ispisuje češće, a po vlažnom rjeđe. Kartica ispod prekidača pokazuje kada se očekuje sljedeći ispis.
 
 Pisač i stranica
-Odaberite pisač pod „Pisač”. Inkovara ispisuje vlastitu probnu stranicu; pritisnite „Odaberi” da biste umjesto nje koristili vlastitu PDF datoteku, a „Ukloni” da biste se vratili na probnu stranicu. „Ispiši” odmah ispisuje stranicu.
+Odaberite pisač pod „Pisač”. Inkovara ispisuje vlastitu probnu stranicu; pritisnite „Odaberi” da biste umjesto nje koristili vlastitu PDF datoteku, a „Ukloni” da biste se vratili na probnu stranicu. „Ispiši sada” odmah ispisuje stranicu.
 
 Zapisnik
 „Zapisnik” prikazuje što je Inkovara učinila, od najnovijeg: svaki ispis s rezultatom, svaku promjenu rasporeda i svaku PDF datoteku koja nije pronađena.

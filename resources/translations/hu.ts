@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Print every %@ at %@</source>
-        <translation>Nyomtatás hetente (%@) %@-kor</translation>
+        <translation>Nyomtatás hetente: %@ %@-kor</translation>
     </message>
     <message>
         <source>Print weekly at %@</source>
@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>Auto Print</source>
-        <translation>Autom. nyomtatás</translation>
+        <translation>Automatikus nyomtatás</translation>
     </message>
     <message>
         <source>Schedule</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>Print Now</source>
-        <translation>Nyomtatás</translation>
+        <translation>Nyomtatás most</translation>
     </message>
     <message>
         <source>Language</source>
@@ -264,14 +264,14 @@
         <translation>Az Inkovara megóvja a tintasugaras nyomtató nyomtatófejét a beszáradástól azzal, hogy időnként kinyomtat egy kis tesztoldalt.
 
 Ütemezés
-Kapcsolja be az „Autom. nyomtatás” lehetőséget, majd az „Ütemezés” gombbal válassza ki, mikor nyomtasson az Inkovara:
+Kapcsolja be az „Automatikus nyomtatás” lehetőséget, majd az „Ütemezés” gombbal válassza ki, mikor nyomtasson az Inkovara:
 • Naponta: minden nap a megadott időpontban.
 • Hetente: hetente egyszer, a megadott napon a megadott időpontban.
 • Havonta: havonta egyszer, a megadott napon a megadott időpontban.
 • Okos: az Inkovara minden nap a megadott időpontban ellenőrzi a helyzetet, de csak akkor nyomtat, ha az utolsó sikeres nyomtatás óta elég száraz levegő gyűlt össze. Ezt a tartózkodási helyén mért relatív páratartalom alapján ítéli meg: egy száraz nap többet számít, mint egy párás, így száraz időben gyakrabban, párás időben ritkábban nyomtat. A kapcsoló alatti kártya mutatja, mikor várható a következő nyomtatás.
 
 Nyomtató és oldal
-A nyomtatót a „Nyomtató” sorban választhatja ki. Az Inkovara saját tesztoldalt nyomtat; a „Kiválasztás” gombbal helyette saját PDF-fájlt használhat, az „Eltávolítás” gombbal pedig visszatérhet a tesztoldalhoz. A „Nyomtatás” gomb azonnal kinyomtatja az oldalt.
+A nyomtatót a „Nyomtató” sorban választhatja ki. Az Inkovara saját tesztoldalt nyomtat; a „Kiválasztás” gombbal helyette saját PDF-fájlt használhat, az „Eltávolítás” gombbal pedig visszatérhet a tesztoldalhoz. A „Nyomtatás most” gomb azonnal kinyomtatja az oldalt.
 
 Napló
 A „Napló” megmutatja, mit tett az Inkovara, a legújabbal kezdve: minden nyomtatást az eredményével, az ütemezés minden módosítását és minden PDF-fájlt, amely nem volt megtalálható.

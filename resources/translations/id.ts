@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>Print Now</source>
-        <translation>Cetak</translation>
+        <translation>Cetak Sekarang</translation>
     </message>
     <message>
         <source>Language</source>
@@ -271,7 +271,7 @@ Aktifkan “Cetak Otomatis”, lalu tekan “Jadwal” untuk memilih kapan Inkov
 • Pintar: Inkovara memeriksa setiap hari pada waktu yang dipilih, tetapi hanya mencetak jika udara kering yang terkumpul sejak pencetakan terakhir yang berhasil sudah cukup. Hal ini dinilai dari kelembapan relatif di lokasi Anda: hari yang kering dihitung lebih banyak daripada hari yang lembap, sehingga saat cuaca kering Inkovara lebih sering mencetak dan saat cuaca lembap lebih jarang. Kartu di bawah sakelar menunjukkan kapan pencetakan berikutnya diperkirakan.
 
 Printer dan halaman
-Pilih printer Anda di “Pilih Printer”. Inkovara mencetak halaman ujinya sendiri; tekan “Pilih” untuk memakai file PDF milik Anda sendiri, dan “Hapus” untuk kembali ke halaman uji. “Cetak” langsung mencetak halaman tersebut.
+Pilih printer Anda di “Pilih Printer”. Inkovara mencetak halaman ujinya sendiri; tekan “Pilih” untuk memakai file PDF milik Anda sendiri, dan “Hapus” untuk kembali ke halaman uji. “Cetak Sekarang” langsung mencetak halaman tersebut.
 
 Log
 “Log” menampilkan apa yang telah dilakukan Inkovara, yang terbaru lebih dulu: setiap pencetakan beserta hasilnya, setiap perubahan jadwal, dan setiap file PDF yang tidak ditemukan.

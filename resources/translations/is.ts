@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Print every %@ at %@</source>
-        <translation>Prenta vikulega (%@) kl. %@</translation>
+        <translation>Prenta vikulega: %@ kl. %@</translation>
     </message>
     <message>
         <source>Print weekly at %@</source>

@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>Auto Print</source>
-        <translation>Stampa auto</translation>
+        <translation>Stampa automatica</translation>
     </message>
     <message>
         <source>Schedule</source>
@@ -264,7 +264,7 @@
         <translation>Inkovara impedisce che la testina di stampa della tua stampante a getto d’inchiostro si secchi, stampando ogni tanto una piccola pagina di prova.
 
 Programma
-Attiva «Stampa auto», poi fai clic su «Programma» per scegliere quando Inkovara stampa:
+Attiva «Stampa automatica», poi fai clic su «Programma» per scegliere quando Inkovara stampa:
 • Giornaliera: ogni giorno all’ora scelta.
 • Settimanale: una volta alla settimana, nel giorno scelto all’ora scelta.
 • Mensile: una volta al mese, nel giorno scelto all’ora scelta.
@@ -277,7 +277,7 @@ Registro
 «Registro» elenca ciò che Inkovara ha fatto, dal più recente: ogni stampa con il suo esito, ogni modifica del programma e ogni file PDF che non è stato trovato.
 
 Riattivazione del computer
-Se l’helper è installato, Inkovara riattiva il computer poco prima di una stampa programmata, così la pagina viene stampata anche mentre il computer è in stop.</translation>
+Se il programma di supporto è installato, Inkovara riattiva il computer poco prima di una stampa programmata, così la pagina viene stampata anche mentre il computer è in stop.</translation>
     </message>
     <message>
         <source>About_Version</source>

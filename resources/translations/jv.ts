@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Log file is empty, reinitializing</source>
-        <translation>Berkas log kosong, diwiwiti maneh</translation>
+        <translation>Berkas log kosong, diwiwiti manèh</translation>
     </message>
     <message>
         <source>Log file is valid</source>
@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>Successfully recreated log file</source>
-        <translation>Kasil nggawe maneh berkas log</translation>
+        <translation>Kasil nggawe manèh berkas log</translation>
     </message>
     <message>
         <source>Received schedule adjusted notification</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>Print Now</source>
-        <translation>Cetak</translation>
+        <translation>Cetak Saiki</translation>
     </message>
     <message>
         <source>Language</source>
@@ -181,11 +181,11 @@
     </message>
     <message>
         <source>Next Auto Print (ETA):</source>
-        <translation>Cetak sabanjure (kira-kira):</translation>
+        <translation>Cetak sabanjuré (kira-kira):</translation>
     </message>
     <message>
         <source>Next Auto Print:</source>
-        <translation>Cetak sabanjure:</translation>
+        <translation>Cetak sabanjuré:</translation>
     </message>
     <message>
         <source>Not scheduled</source>
@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>Total %d log entries</source>
-        <translation>Gunggunge %d entri log</translation>
+        <translation>Gunggungé %d entri log</translation>
     </message>
     <message>
         <source>%@</source>
@@ -264,14 +264,14 @@
         <translation>Inkovara njaga supaya kepala cetak printer inkjet sampeyan ora garing kanthi nyetak kaca uji cilik saben-saben.
 
 Jadwal
-Urubna “Cetak Otomatis”, banjur pencet “Jadwal” kanggo milih kapan Inkovara nyetak:
+Uripna “Cetak Otomatis”, banjur pencet “Jadwal” kanggo milih kapan Inkovara nyetak:
 • Dinan: saben dina ing wektu sing dipilih.
 • Mingguan: sepisan saben minggu, ing dina lan wektu sing dipilih.
 • Wulanan: sepisan saben wulan, ing tanggal lan wektu sing dipilih.
 • Pinter: Inkovara mriksa saben dina ing wektu sing dipilih, nanging mung nyetak yen hawa garing sing nglumpuk wiwit nyetak pungkasan sing kasil wis cukup. Iki ditaksir saka kelembapan relatif ing panggonan sampeyan: dina sing garing diétung luwih akèh tinimbang dina sing lembab, mula yen hawané garing Inkovara luwih kerep nyetak lan yen hawané lembab luwih arang. Kertu ing sangisoré saklar nuduhaké kapan cetak sabanjuré dikira-kira.
 
 Printer lan kaca
-Pilih printer sampeyan ing “Pilih Printer”. Inkovara nyetak kaca ujiné dhéwé; pencet “Pilih” kanggo nganggo berkas PDF sampeyan dhéwé, lan “Busak” kanggo bali menyang kaca uji. “Cetak” langsung nyetak kacané.
+Pilih printer sampeyan ing “Pilih Printer”. Inkovara nyetak kaca ujiné dhéwé; pencet “Pilih” kanggo nganggo berkas PDF sampeyan dhéwé, lan “Busak” kanggo bali menyang kaca uji. “Cetak Saiki” langsung nyetak kacané.
 
 Log
 “Log” nuduhaké apa sing wis ditindakaké Inkovara, sing paling anyar dhisik: saben cetakan lan asilé, saben owah-owahan jadwal, lan saben berkas PDF sing ora ketemu.

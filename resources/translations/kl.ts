@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Smart</source>
-        <translation>Smart</translation>
+        <translation>Silatooq</translation>
     </message>
     <message>
         <source>Print every day at %@</source>
@@ -25,11 +25,11 @@
     </message>
     <message>
         <source>Print every %@ at %@</source>
-        <translation>Naqiterineq sapaatip akunneranut (%@) nal. %@</translation>
+        <translation>Naqiterineq sapaatip akunneri tamaasa: %@ nal. %@</translation>
     </message>
     <message>
         <source>Print weekly at %@</source>
-        <translation>Naqiterineq sapaatip akunneranut nal. %@</translation>
+        <translation>Naqiterineq sapaatip akunneri tamaasa nal. %@</translation>
     </message>
     <message>
         <source>Print on day %d of each month at %@</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Smart print by humidity</source>
-        <translation>Smart-naqiterineq isugutassuseq naapertorlugu</translation>
+        <translation>Naqiterineq silatooq isugutassuseq naapertorlugu</translation>
     </message>
     <message>
         <source>Sunday</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>Print Now</source>
-        <translation>Naqiterit</translation>
+        <translation>Maanna naqiterit</translation>
     </message>
     <message>
         <source>Language</source>
@@ -201,7 +201,7 @@
     </message>
     <message>
         <source>Schedule Type</source>
-        <translation>Akulikissusia</translation>
+        <translation>Suussusia</translation>
     </message>
     <message>
         <source>Time</source>
@@ -268,10 +268,10 @@ Pilersaarut
 • Ullormut: ullut tamaasa piffissami toqqakkanni.
 • Sap. ak. (sapaatip akunneranut): sapaatip akunneranut ataasiarluni, ullormi toqqakkanni piffissamilu toqqakkanni.
 • Qaammammut: qaammammut ataasiarluni, ullormi toqqakkanni piffissamilu toqqakkanni.
-• Smart: Inkovara ullut tamaasa piffissami toqqakkanni misissuisarpoq, naqiterisarporli taamaallaat naqiterinerup kingulliup iluatsittup kingorna silaannaq panertoq naammattumik katersimappat. Tamanna naliliiffigisarpaa najugaqarfinni silaannaap isugutassusia naapertorlugu: ulloq panertoq ullormit isugutattumit annerusumik naatsorsorneqartarpoq, taamaattumik sila panertillugu akulikinnerusumik naqiterisarpoq, isugutattillugulu akuttunerusumik. Kortip ikitsissutip ataaniittup takutippaa naqiterineq tulliuttoq qaqugu naatsorsuutigineqarnersoq.
+• Silatooq: Inkovara ullut tamaasa piffissami toqqakkanni misissuisarpoq, naqiterisarporli taamaallaat naqiterinerup kingulliup iluatsittup kingorna silaannaq panertoq naammattumik katersimappat. Tamanna naliliiffigisarpaa najugaqarfinni silaannaap isugutassusia naapertorlugu: ulloq panertoq ullormit isugutattumit annerusumik naatsorsorneqartarpoq, taamaattumik sila panertillugu akulikinnerusumik naqiterisarpoq, isugutattillugulu akuttunerusumik. Kortip ikitsissutip ataaniittup takutippaa naqiterineq tulliuttoq qaqugu naatsorsuutigineqarnersoq.
 
 Naqiterut quppernerlu
-Naqiterutit »Naqiterut«-mi toqqaruk. Inkovara quppernermik misiliummik namminermit naqiterisarpoq; »Toqqaruk« tooruk PDF-filimik nammineq pigisannik atuerusukkuit, »Peeruk« tooruk quppernermut misiliummut uterusukkuit. »Naqiterit« quppernermik erngerluni naqiterivoq.
+Naqiterutit »Naqiterut«-mi toqqaruk. Inkovara quppernermik misiliummik namminermit naqiterisarpoq; »Toqqaruk« tooruk PDF-filimik nammineq pigisannik atuerusukkuit, »Peeruk« tooruk quppernermut misiliummut uterusukkuit. »Maanna naqiterit« quppernermik erngerluni naqiterivoq.
 
 Nalunaarsuut
 »Nalunaarsuut«-ip takutippai Inkovara-p suliarisimasai, nutaanerpaat siulliullugit: naqiterineq tamarmi angusaalu, pilersaarutip allanngortinneqarnera tamarmi PDF-filillu nassaarineqarsimanngitsut tamarmik.

@@ -1,11 +1,13 @@
 #include "app/AppDelegate.h"
 
+#include "app/HelperInstaller.h"
 #include "app/StatusItem.h"
-#include "helperclient/XPCClientProtocol.h"
+#include "helperclient/XPCClient.h"
 #include "humidity/LocationHumidityFetcher.h"
 #include "platform/Analytics.h"
 #include "platform/Bundle.h"
 #include "platform/Console.h"
+#include "platform/SystemLog.h"
 #include "printing/PrinterManager.h"
 #include "printlog/LogManager.h"
 #include "schedule/ScheduleManager.h"
@@ -63,8 +65,16 @@ void AppDelegate::applicationDidFinishLaunching()
     Analytics::configure();
     Analytics::logEvent(QStringLiteral("Inkovara_Start"));
 
-    // Installing the wake helper and connecting to it come later; until then
-    // xpcClient stays empty and the schedule skips the wake request.
+    // The launch waits for the administrator's answer and goes on whatever it is.
+    HelperInstaller& installer = HelperInstaller::shared();
+    SystemLog::log(QStringLiteral("Checking if helper needs installation..."));
+    if (installer.isHelperInstalled())
+        SystemLog::log(QStringLiteral("Helper is already installed"));
+    else
+        installer.installHelper();
+
+    // Before the schedule manager: its construction may already send a wake time.
+    m_xpcClient = std::make_unique<XPCClient>();
 
     m_printerManager = std::make_unique<PrinterManager>();
     m_scheduleManager = std::make_unique<ScheduleManager>(m_printerManager.get(), this);

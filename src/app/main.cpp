@@ -1,3 +1,4 @@
+#include "app/HelperInstallerStep.h"
 #include "app/InkovaraApp.h"
 #include "app/TerminationSignals.h"
 
@@ -5,6 +6,10 @@
 
 int main(int argc, char** argv)
 {
+    // Run as root through pkexec, without a display.
+    if (HelperInstallerStep::isInvocation(argc, argv))
+        return HelperInstallerStep::run(argc, argv);
+
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Inkovara"));
     QApplication::setOrganizationName(QStringLiteral("morvane"));

@@ -9,12 +9,18 @@ QString WakeTime::format(const QDateTime& moment)
 
 std::optional<QDateTime> WakeTime::parse(const QString& text)
 {
+    // Exactly one shape: milliseconds and "Z"; ASCII digits only.
     static const QRegularExpression shape(
-        QStringLiteral("^\\d{4}-\\d{2}-\\d{2}T\\d{2}:\\d{2}:\\d{2}\\.\\d{1,9}(Z|[+-]\\d{2}:\\d{2})$"));
-    if (!shape.match(text).hasMatch())
+        QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})T([0-9]{2}):([0-9]{2}):([0-9]{2})\\.([0-9]{3})Z$"));
+    if (text.size() != 24)
         return std::nullopt;
-    const QDateTime moment = QDateTime::fromString(text, Qt::ISODateWithMs);
-    if (!moment.isValid())
+    const QRegularExpressionMatch match = shape.match(text);
+    if (!match.hasMatch())
         return std::nullopt;
-    return moment.toUTC();
+    auto field = [&match](int index) { return match.capturedView(index).toInt(); };
+    const QDate date(field(1), field(2), field(3));
+    const QTime time(field(4), field(5), field(6), field(7));
+    if (!date.isValid() || !time.isValid())
+        return std::nullopt;
+    return QDateTime(date, time, Qt::UTC);
 }

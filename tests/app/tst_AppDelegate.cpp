@@ -101,7 +101,7 @@ private Q_SLOTS:
         QVERIFY(delegate.logManager());
         QVERIFY(delegate.popover());
         QVERIFY(delegate.statusItem());
-        QVERIFY(!delegate.xpcClient());
+        QVERIFY(delegate.xpcClient());
         QVERIFY(delegate.fetcher());
         QCOMPARE(delegate.scheduleManager()->printerManager(), delegate.printerManager());
         QCOMPARE(delegate.scheduleManager()->appDelegate(), static_cast<AppContext*>(&delegate));

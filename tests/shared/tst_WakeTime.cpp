@@ -34,9 +34,19 @@ private slots:
         QTest::newRow("utc") << "2025-03-01T13:59:50.000Z"
                              << "2025-03-01T13:59:50.000Z";
         QTest::newRow("offset") << "2025-03-01T14:59:50.500+01:00"
-                                << "2025-03-01T13:59:50.500Z";
-        QTest::newRow("negative offset") << "2025-03-01T08:59:50.000-05:00"
-                                         << "2025-03-01T13:59:50.000Z";
+                                << "";
+        QTest::newRow("zero offset") << "2025-03-01T13:59:50.000+00:00"
+                                     << "";
+        QTest::newRow("lower-case z") << "2025-03-01T13:59:50.000z"
+                                      << "";
+        QTest::newRow("two fraction digits") << "2025-03-01T13:59:50.00Z"
+                                             << "";
+        QTest::newRow("four fraction digits") << "2025-03-01T13:59:50.0000Z"
+                                              << "";
+        QTest::newRow("10000 characters") << "2025-03-01T13:59:50.000Z" + QString(9976, QLatin1Char('0')) << "";
+        QTest::newRow("NUL byte") << QStringLiteral("2025-03-01T13:59:50.000Z") + QChar(0) << "";
+        QTest::newRow("NUL for the full stop")
+            << QStringLiteral("2025-03-01T13:59:50.000Z").replace(19, 1, QChar(0)) << "";
         QTest::newRow("empty") << ""
                                << "";
         QTest::newRow("junk") << "tomorrow at noon"

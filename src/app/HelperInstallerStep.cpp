@@ -1,0 +1,181 @@
+#include "app/HelperInstallerStep.h"
+
+#include "app/HelperInstallerTemplates.h"
+#include "platform/BuildInfo.h"
+#include "shared/HelperIdentity.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QString underRoot(const QString& root, const QString& absolutePath)
+{
+    QString prefix = QDir::cleanPath(root);
+    if (prefix == QLatin1String("/"))
+        prefix.clear();
+    return prefix + absolutePath;
+}
+
+// Written beside the target and renamed over it, so nobody sees half a file.
+bool writeFile(const QString& path, const QByteArray& content, QFileDevice::Permissions permissions, QString* error)
+{
+    const QFileInfo info(path);
+    const QFileDevice::Permissions directoryPermissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+        | QFileDevice::ExeOwner | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+        | QFileDevice::ExeOther;
+    if (!QDir().mkpath(info.path())) {
+        *error = QStringLiteral("Cannot create the folder ") + info.path();
+        return false;
+    }
+    QFile::setPermissions(info.path(), QFile::permissions(info.path()) | directoryPermissions);
+    QTemporaryFile file(info.path() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
+    if (!file.open() || file.write(content) != content.size() || !file.flush()) {
+        *error = QStringLiteral("Cannot write ") + path + QStringLiteral(": ") + file.errorString();
+        return false;
+    }
+    if (!file.setPermissions(permissions) || ::fsync(file.handle()) != 0) {
+        *error = QStringLiteral("Cannot write ") + path;
+        return false;
+    }
+    file.close();
+    if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
+        *error = QStringLiteral("Cannot put ") + path + QStringLiteral(" in place");
+        return false;
+    }
+    file.setAutoRemove(false);
+    return true;
+}
+
+QByteArray withHelperPath(const QString& text, const QString& helperPath)
+{
+    QString filled = text;
+    return filled.replace(QStringLiteral("@HELPER_PATH@"), helperPath).toUtf8();
+}
+
+void reload(const QString& service, const QString& path, const QString& interface, const QString& method)
+{
+    QDBusConnection bus = QDBusConnection::systemBus();
+    if (!bus.isConnected() || !bus.interface()->isServiceRegistered(service))
+        return;
+    const QDBusMessage reply
+        = bus.call(QDBusMessage::createMethodCall(service, path, interface, method), QDBus::Block, 25000);
+    if (reply.type() == QDBusMessage::ErrorMessage)
+        std::fprintf(stderr, "%s: %s\n", qPrintable(method), qPrintable(reply.errorMessage()));
+}
+
+} // namespace
+
+QString HelperInstallerStep::option()
+{
+    return QStringLiteral("--install-helper");
+}
+
+QString HelperInstallerStep::targetRootOption()
+{
+    return QStringLiteral("--target-root");
+}
+
+bool HelperInstallerStep::isInvocation(int argc, char** argv)
+{
+    return argc >= 2 && QString::fromLocal8Bit(argv[1]) == option();
+}
+
+QString HelperInstallerStep::helperSourceFor(const QString& appExecutable)
+{
+    return QFileInfo(appExecutable).path() + QStringLiteral("/helper/") + HelperIdentity::helperIdentifier;
+}
+
+QString HelperInstallerStep::installedHelperPath(const QString& targetRoot)
+{
+    return underRoot(targetRoot, QStringLiteral(INKOVARA_HELPER_DIR "/") + HelperIdentity::helperIdentifier);
+}
+
+QString HelperInstallerStep::dbusServicePath(const QString& targetRoot)
+{
+    return underRoot(targetRoot,
+        QStringLiteral("/usr/local/share/dbus-1/system-services/") + HelperIdentity::helperIdentifier
+            + QStringLiteral(".service"));
+}
+
+QString HelperInstallerStep::dbusPolicyPath(const QString& targetRoot)
+{
+    return underRoot(targetRoot,
+        QStringLiteral("/etc/dbus-1/system.d/") + HelperIdentity::helperIdentifier + QStringLiteral(".conf"));
+}
+
+QString HelperInstallerStep::systemdUnitPath(const QString& targetRoot)
+{
+    return underRoot(targetRoot,
+        QStringLiteral("/etc/systemd/system/") + HelperIdentity::helperIdentifier + QStringLiteral(".service"));
+}
+
+bool HelperInstallerStep::install(const Paths& paths, QString* error)
+{
+    if (!QDir::isAbsolutePath(paths.targetRoot) || !QDir::isAbsolutePath(paths.appExecutable)) {
+        *error = QStringLiteral("The target root and the application must be absolute paths");
+        return false;
+    }
+    QFile source(paths.helperSource);
+    if (!source.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("Cannot read the helper ") + paths.helperSource + QStringLiteral(": ")
+            + source.errorString();
+        return false;
+    }
+    const QByteArray helper = source.readAll();
+    const QString helperPath = installedHelperPath(paths.targetRoot);
+    const QFileDevice::Permissions readable
+        = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    const QFileDevice::Permissions executable
+        = readable | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+
+    // The record first: a helper never runs without knowing its client.
+    return writeFile(helperPath + QStringLiteral(".client"), (paths.appExecutable + QLatin1Char('\n')).toUtf8(),
+               readable, error)
+        && writeFile(helperPath, helper, executable, error)
+        && writeFile(systemdUnitPath(paths.targetRoot),
+            withHelperPath(HelperInstallerTemplates::systemdUnit(), helperPath), readable, error)
+        && writeFile(dbusPolicyPath(paths.targetRoot), HelperInstallerTemplates::dbusPolicy().toUtf8(), readable, error)
+        && writeFile(dbusServicePath(paths.targetRoot),
+            withHelperPath(HelperInstallerTemplates::dbusService(), helperPath), readable, error);
+}
+
+int HelperInstallerStep::run(int argc, char** argv)
+{
+    ::umask(022);
+    QCoreApplication application(argc, argv);
+    const QStringList arguments = application.arguments();
+    Paths paths;
+    paths.targetRoot = QStringLiteral("/");
+    for (int i = 2; i < arguments.size(); ++i) {
+        if (arguments.at(i) == targetRootOption() && i + 1 < arguments.size()) {
+            paths.targetRoot = arguments.at(++i);
+        } else {
+            std::fprintf(stderr, "Unknown option: %s\n", qPrintable(arguments.at(i)));
+            return 1;
+        }
+    }
+    paths.appExecutable = QCoreApplication::applicationFilePath();
+    paths.helperSource = helperSourceFor(paths.appExecutable);
+
+    QString error;
+    if (!install(paths, &error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    reload(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("ReloadConfig"));
+    reload(QStringLiteral("org.freedesktop.systemd1"), QStringLiteral("/org/freedesktop/systemd1"),
+        QStringLiteral("org.freedesktop.systemd1.Manager"), QStringLiteral("Reload"));
+    return 0;
+}

@@ -1,0 +1,131 @@
+#include "helper/HelperTool.h"
+
+#include "DemoServiceAdaptor.h"
+#include "helper/DemoService.h"
+#include "helper/HelperLog.h"
+#include "helper/RtcWakeScheduler.h"
+#include "helper/ServiceDelegate.h"
+#include "helper/SystemdWakeScheduler.h"
+#include "shared/HelperIdentity.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+
+#include <unistd.h>
+
+namespace {
+
+QString readClientRecord(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString recorded = QString::fromUtf8(file.readLine(4096)).trimmed();
+    return QFileInfo(recorded).isAbsolute() ? recorded : QString();
+}
+
+qint64 physicalMemory()
+{
+    const long pages = ::sysconf(_SC_PHYS_PAGES);
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    return pages > 0 && pageSize > 0 ? static_cast<qint64>(pages) * pageSize : 0;
+}
+
+} // namespace
+
+std::optional<HelperTool::Options> HelperTool::parseArguments(const QStringList& arguments, QString* error)
+{
+    Options options;
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        QString* target = nullptr;
+        if (argument == QLatin1String("--rtc-wakealarm"))
+            target = &options.rtcWakealarm;
+        else if (argument == QLatin1String("--client-executable"))
+            target = &options.clientExecutable;
+        if (!target || i + 1 >= arguments.size() || arguments.at(i + 1).isEmpty()) {
+            *error = QStringLiteral("Unknown or incomplete option: ") + argument;
+            return std::nullopt;
+        }
+        *target = arguments.at(++i);
+    }
+    return options;
+}
+
+QString HelperTool::clientRecordPath(const QString& helperPath)
+{
+    return helperPath + QStringLiteral(".client");
+}
+
+HelperTool::HelperTool(Options options)
+    : m_options(std::move(options))
+{
+}
+
+HelperTool::~HelperTool() = default;
+
+bool HelperTool::start()
+{
+    HelperLog::log(QStringLiteral("Hello, World!"));
+    HelperLog::log(QStringLiteral("uid = %1, euid = %2, pid = %3").arg(::getuid()).arg(::geteuid()).arg(::getpid()));
+
+    m_heartbeat.setInterval(10000);
+    connect(&m_heartbeat, &QTimer::timeout, this, &HelperTool::heartbeat);
+    m_heartbeat.start();
+
+    QString client = m_options.clientExecutable;
+    if (client.isEmpty())
+        client = readClientRecord(clientRecordPath(QCoreApplication::applicationFilePath()));
+    else
+        client = QFileInfo(client).canonicalFilePath();
+    if (client.isEmpty())
+        HelperLog::log(QStringLiteral("No application executable is recorded; every caller will be refused"));
+    m_delegate = std::make_unique<ServiceDelegate>(client);
+    HelperLog::log(QStringLiteral("XPCDemo ServiceDelegate showme"));
+
+    QDBusConnection bus = QDBusConnection::systemBus();
+    if (!bus.isConnected()) {
+        HelperLog::log(QStringLiteral("Cannot reach the system bus: ") + bus.lastError().message());
+        return false;
+    }
+    if (!m_options.rtcWakealarm.isEmpty())
+        m_scheduler = std::make_unique<RtcWakeScheduler>(m_options.rtcWakealarm);
+    else if (bus.interface()->isServiceRegistered(SystemdWakeScheduler::managerService()))
+        m_scheduler = std::make_unique<SystemdWakeScheduler>(bus);
+    else
+        m_scheduler = std::make_unique<RtcWakeScheduler>();
+
+    m_service = std::make_unique<DemoService>(m_delegate.get(), m_scheduler.get());
+    new DemoServiceAdaptor(m_service.get());
+    connect(m_service.get(), &DemoService::closeRequested, this, &HelperTool::quit);
+    if (!bus.registerObject(HelperIdentity::objectPath, m_service.get())) {
+        HelperLog::log(QStringLiteral("Cannot register the service object: ") + bus.lastError().message());
+        return false;
+    }
+    if (!bus.registerService(HelperIdentity::helperIdentifier)) {
+        HelperLog::log(QStringLiteral("Cannot own the bus name: ") + bus.lastError().message());
+        return false;
+    }
+    HelperLog::log(QStringLiteral("XPCDemo Listener started successfully"));
+    return true;
+}
+
+void HelperTool::heartbeat()
+{
+    HelperLog::log(QStringLiteral("Heartbeat - Time: ")
+        + QLocale().toString(QDateTime::currentDateTime(), QLocale::LongFormat) + QStringLiteral(", Memory: ")
+        + QString::number(physicalMemory() >> 20) + QStringLiteral("MB"));
+}
+
+void HelperTool::quit()
+{
+    // Give the name back first, so the next call starts a fresh helper instead of
+    // reaching this one as it ends.
+    QDBusConnection::systemBus().unregisterService(HelperIdentity::helperIdentifier);
+    QCoreApplication::exit(0);
+}

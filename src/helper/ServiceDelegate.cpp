@@ -1,0 +1,84 @@
+#include "helper/ServiceDelegate.h"
+
+#include "helper/HelperLog.h"
+
+#include <QDBusReply>
+#include <QFile>
+#include <QVariantMap>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+struct Caller {
+    uint uid = 0;
+    uint pid = 0;
+};
+
+std::optional<Caller> askBus(const QDBusConnection& connection, const QString& sender)
+{
+    QDBusMessage query = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
+        QStringLiteral("/org/freedesktop/DBus"), QStringLiteral("org.freedesktop.DBus"),
+        QStringLiteral("GetConnectionCredentials"));
+    query << sender;
+    const QDBusReply<QVariantMap> reply = connection.call(query);
+    if (!reply.isValid())
+        return std::nullopt;
+    const QVariantMap credentials = reply.value();
+    if (!credentials.contains(QStringLiteral("UnixUserID")) || !credentials.contains(QStringLiteral("ProcessID")))
+        return std::nullopt;
+    return Caller { credentials.value(QStringLiteral("UnixUserID")).toUInt(),
+        credentials.value(QStringLiteral("ProcessID")).toUInt() };
+}
+
+QString executableOf(uint pid)
+{
+    const QByteArray link = "/proc/" + QByteArray::number(pid) + "/exe";
+    char target[4096];
+    const ssize_t length = ::readlink(link.constData(), target, sizeof target);
+    if (length <= 0 || length == static_cast<ssize_t>(sizeof target))
+        return {};
+    return QFile::decodeName(QByteArray(target, length));
+}
+
+// A pid that was reused by another user's process since the call was sent.
+bool belongsTo(uint pid, uint uid)
+{
+    struct stat info { };
+    const QByteArray path = "/proc/" + QByteArray::number(pid);
+    return ::stat(path.constData(), &info) == 0 && info.st_uid == uid;
+}
+
+} // namespace
+
+ServiceDelegate::ServiceDelegate(QString clientExecutable)
+    : m_clientExecutable(std::move(clientExecutable))
+{
+}
+
+bool ServiceDelegate::shouldAccept(const QDBusConnection& connection, const QDBusMessage& call)
+{
+    const QString sender = call.service();
+    const std::optional<Caller> caller = askBus(connection, sender);
+    QString executable;
+    bool accepted = false;
+    if (caller) {
+        executable = executableOf(caller->pid);
+        // A replaced binary reads "<path> (deleted)" and no longer counts as the app.
+        accepted
+            = !m_clientExecutable.isEmpty() && executable == m_clientExecutable && belongsTo(caller->pid, caller->uid);
+    }
+    if (!accepted) {
+        HelperLog::log(QStringLiteral("XPCDemo Listener refused a caller: ") + sender
+            + (caller ? QStringLiteral(", uid = %1, pid = %2, executable = ").arg(caller->uid).arg(caller->pid)
+                        + (executable.isEmpty() ? QStringLiteral("unknown") : executable)
+                      : QStringLiteral(", credentials unknown")));
+        return false;
+    }
+    if (!m_accepted.contains(sender)) {
+        m_accepted.insert(sender);
+        HelperLog::log(QStringLiteral("XPCDemo Listener triggered"));
+    }
+    return true;
+}

@@ -1,0 +1,215 @@
+// The built helper, activated on a private system bus with its test options: what it
+// answers, what it writes to the wakealarm file, whom it refuses, and its log.
+#include "shared/HelperStatus.h"
+#include "shared/WakeTime.h"
+#include "support/HelperFixture.h"
+#include "support/TestEnvironment.h"
+
+#include <QProcess>
+#include <QTest>
+
+#include <csignal>
+
+namespace {
+
+const QString helperName = QStringLiteral("com.morvane.InkovaraHelper");
+
+QString wakeText(qint64 secondsFromNow)
+{
+    return WakeTime::format(QDateTime::currentDateTimeUtc().addSecs(secondsFromNow));
+}
+
+QString epochFromNow(qint64 seconds)
+{
+    return QString::number(QDateTime::currentSecsSinceEpoch() + seconds);
+}
+
+QString answer(const QDBusMessage& reply)
+{
+    if (reply.type() != QDBusMessage::ReplyMessage)
+        return QStringLiteral("error: ") + reply.errorName() + QStringLiteral(" ") + reply.errorMessage();
+    return reply.arguments().value(0).toString();
+}
+
+} // namespace
+
+class TestWakeHelper : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void startsOnDemandAndAnswers()
+    {
+        HelperFixture helper;
+        QVERIFY2(helper.bus().isReady(), qPrintable(helper.bus().errorString()));
+        QCOMPARE(answer(helper.call(QStringLiteral("uppercaseWithString"), { QStringLiteral("Wake me, Inkovara!") })),
+            QStringLiteral("WAKE ME, INKOVARA!"));
+
+        const QStringList expected {
+            QStringLiteral("com.morvane.InkovaraHelper Hello, World!"),
+            QStringLiteral("com.morvane.InkovaraHelper uid = %1, euid = %2, pid = %3")
+                .arg(::getuid())
+                .arg(::geteuid())
+                .arg(helper.helperPid()),
+            QStringLiteral("com.morvane.InkovaraHelper XPCDemo ServiceDelegate showme"),
+            QStringLiteral("com.morvane.InkovaraHelper XPCDemo Listener started successfully"),
+            QStringLiteral("com.morvane.InkovaraHelper XPCDemo Listener triggered"),
+            QStringLiteral("com.morvane.InkovaraHelper XPCDemo uppercase triggered"),
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(helper.bus().output().contains(expected.last()), 10000);
+        const QStringList lines = helper.bus().output().split(QLatin1Char('\n'));
+        qsizetype position = -1;
+        for (const QString& line : expected) {
+            const qsizetype found = lines.indexOf(line, position + 1);
+            QVERIFY2(found > position, qPrintable(line + QStringLiteral("\n--- log ---\n") + lines.join('\n')));
+            position = found;
+        }
+    }
+
+    void wakeRequests_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("alarm"); // file content after the request
+
+        QTest::newRow("an hour ahead") << wakeText(3600) << HelperStatus::scheduled() << epochFromNow(3600);
+        QTest::newRow("a second ago") << wakeText(-1) << HelperStatus::inThePast() << "";
+        QTest::newRow("no fraction") << QDateTime::currentDateTimeUtc().addSecs(3600).toString(Qt::ISODate)
+                                     << HelperStatus::parseFailed() << "";
+        QTest::newRow("offset") << QDateTime::currentDateTimeUtc().addSecs(3600).toOffsetFromUtc(3600).toString(
+            Qt::ISODateWithMs) << HelperStatus::parseFailed()
+                                << "";
+        QTest::newRow("month 13") << "2099-13-01T10:00:00.000Z" << HelperStatus::parseFailed() << "";
+        QTest::newRow("empty") << "" << HelperStatus::parseFailed() << "";
+        QTest::newRow("10000 characters") << QString(10000, QLatin1Char('7')) << HelperStatus::parseFailed() << "";
+    }
+
+    void wakeRequests()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QFETCH(QString, alarm);
+        HelperFixture helper;
+        QVERIFY2(helper.bus().isReady(), qPrintable(helper.bus().errorString()));
+
+        QCOMPARE(answer(helper.call(QStringLiteral("HelperSetWakeupTimeWithString"), { text })), expected);
+        if (alarm.isEmpty())
+            QCOMPARE(helper.wakealarm(), QString());
+        else // the second may have turned between the two clocks
+            QVERIFY2(qAbs(helper.wakealarm().toLongLong() - alarm.toLongLong()) <= 1, qPrintable(helper.wakealarm()));
+
+        if (expected == HelperStatus::parseFailed()) {
+            QTRY_VERIFY(helper.bus().output().contains(
+                QStringLiteral("com.morvane.InkovaraHelper Failed to parse date string: ") + text.left(200)));
+        }
+        // Still serving.
+        QCOMPARE(
+            answer(helper.call(QStringLiteral("uppercaseWithString"), { QStringLiteral("ok") })), QStringLiteral("OK"));
+    }
+
+    // The RTC has one alarm: an earlier one still ahead stays, anything else is replaced.
+    void alarmAfterASequenceOfRequests()
+    {
+        HelperFixture helper;
+        QVERIFY2(helper.bus().isReady(), qPrintable(helper.bus().errorString()));
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        auto request = [&](qint64 secondsAhead) {
+            return answer(helper.call(
+                QStringLiteral("HelperSetWakeupTimeWithString"), { WakeTime::format(now.addSecs(secondsAhead)) }));
+        };
+        auto epoch = [&](qint64 secondsAhead) { return QString::number(now.addSecs(secondsAhead).toSecsSinceEpoch()); };
+
+        helper.setWakealarm(epoch(-7200)); // left over, long past
+        QCOMPARE(request(7200), HelperStatus::scheduled());
+        QCOMPARE(helper.wakealarm(), epoch(7200));
+        QCOMPARE(request(10800), HelperStatus::scheduled());
+        QCOMPARE(helper.wakealarm(), epoch(7200));
+        QCOMPARE(request(3600), HelperStatus::scheduled());
+        QCOMPARE(helper.wakealarm(), epoch(3600));
+        QCOMPARE(request(3600), HelperStatus::scheduled());
+        QCOMPARE(helper.wakealarm(), epoch(3600));
+        QTRY_VERIFY(helper.bus().output().contains(
+            QStringLiteral("com.morvane.InkovaraHelper Successfully scheduled wakeup at: ")
+            + now.addSecs(3600).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(" +0000")));
+    }
+
+    void alarmThatCannotBeWritten()
+    {
+        HelperFixture helper;
+        QVERIFY2(helper.bus().isReady(), qPrintable(helper.bus().errorString()));
+        QVERIFY(QFile::remove(helper.wakealarmPath())); // as on a machine without an RTC
+        QCOMPARE(answer(helper.call(QStringLiteral("HelperSetWakeupTimeWithString"), { wakeText(3600) })),
+            HelperStatus::scheduleFailed(-ENOENT));
+        QCOMPARE(HelperStatus::scheduleFailed(-ENOENT),
+            QStringLiteral("com.morvane.InkovaraHelper Failed to schedule wakeup: -2"));
+    }
+
+    void foreignCallersAreRefused()
+    {
+        HelperFixture helper;
+        QVERIFY2(helper.bus().isReady(), qPrintable(helper.bus().errorString()));
+        // Started for this program, so the helper is running when dbus-send calls.
+        QCOMPARE(
+            answer(helper.call(QStringLiteral("uppercaseWithString"), { QStringLiteral("a") })), QStringLiteral("A"));
+        const qint64 pid = helper.helperPid();
+
+        for (const QString& call : { QStringLiteral("com.morvane.InkovaraHelper.HelperSetWakeupTimeWithString"),
+                 QStringLiteral("com.morvane.InkovaraHelper.close") }) {
+            QProcess send;
+            QStringList arguments { QStringLiteral("--bus=") + helper.bus().address(), QStringLiteral("--print-reply"),
+                QStringLiteral("--dest=com.morvane.InkovaraHelper"), QStringLiteral("/com/morvane/InkovaraHelper"),
+                call };
+            if (call.endsWith(QLatin1String("String")))
+                arguments.append(QStringLiteral("string:") + wakeText(3600));
+            send.start(QStringLiteral("dbus-send"), arguments);
+            QVERIFY(send.waitForFinished(20000));
+            QVERIFY(send.exitCode() != 0);
+            QVERIFY2(send.readAllStandardError().contains("org.freedesktop.DBus.Error.AccessDenied"), qPrintable(call));
+        }
+        QCOMPARE(helper.wakealarm(), QString());
+        QTRY_VERIFY(helper.bus().output().contains(
+            QStringLiteral("com.morvane.InkovaraHelper XPCDemo Listener refused a caller: ")));
+        QVERIFY(helper.bus().output().contains(QStringLiteral("/dbus-send")));
+        // The refused close did not end it, and it goes on serving the app.
+        QCOMPARE(helper.helperPid(), pid);
+        QCOMPARE(
+            answer(helper.call(QStringLiteral("uppercaseWithString"), { QStringLiteral("b") })), QStringLiteral("B"));
+    }
+
+    void closeEndsTheHelperAndTheNextCallStartsAFreshOne()
+    {
+        HelperFixture helper;
+        QVERIFY2(helper.bus().isReady(), qPrintable(helper.bus().errorString()));
+        QCOMPARE(
+            answer(helper.call(QStringLiteral("uppercaseWithString"), { QStringLiteral("a") })), QStringLiteral("A"));
+        const qint64 first = helper.helperPid();
+        QVERIFY(first > 0);
+
+        QDBusMessage close = QDBusMessage::createMethodCall(QStringLiteral("com.morvane.InkovaraHelper"),
+            QStringLiteral("/com/morvane/InkovaraHelper"), QStringLiteral("com.morvane.InkovaraHelper"),
+            QStringLiteral("close"));
+        close.setAutoStartService(false);
+        QVERIFY(helper.connection().send(close));
+        QTRY_VERIFY_WITH_TIMEOUT(::kill(static_cast<pid_t>(first), 0) != 0, 10000);
+
+        QCOMPARE(answer(helper.call(QStringLiteral("HelperSetWakeupTimeWithString"), { wakeText(3600) })),
+            HelperStatus::scheduled());
+        const qint64 second = helper.helperPid();
+        QVERIFY(second > 0);
+        QVERIFY(second != first);
+    }
+
+    void heartbeatEveryTenSeconds()
+    {
+        HelperFixture helper;
+        QVERIFY2(helper.bus().isReady(), qPrintable(helper.bus().errorString()));
+        QCOMPARE(
+            answer(helper.call(QStringLiteral("uppercaseWithString"), { QStringLiteral("a") })), QStringLiteral("A"));
+        const QRegularExpression heartbeat(
+            QStringLiteral("^com\\.morvane\\.InkovaraHelper Heartbeat - Time: .+, Memory: [1-9][0-9]*MB$"),
+            QRegularExpression::MultilineOption);
+        QTRY_VERIFY_WITH_TIMEOUT(heartbeat.match(helper.bus().output()).hasMatch(), 30000);
+    }
+};
+
+INKOVARA_TEST_MAIN(TestWakeHelper)
+#include "tst_WakeHelper.moc"
