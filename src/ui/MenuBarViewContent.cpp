@@ -5,6 +5,7 @@
 #include "printing/PrinterManager.h"
 #include "schedule/ScheduleManager.h"
 #include "ui/CheckForUpdatesView.h"
+#include "ui/SimplyNextPrintView.h"
 #include "ui/widgets/ElidedLabel.h"
 #include "ui/widgets/SwitchToggle.h"
 #include "ui/widgets/ViewStyle.h"
@@ -152,14 +153,15 @@ QWidget* MenuBarView::buildAutoPrintRow(QWidget* parent)
 
 QWidget* MenuBarView::makeCardPlace(QWidget* parent)
 {
-    // Made afresh each time, so what it shows reads the newest estimate. The next-print
-    // card is not part of this build yet: the place stays empty (and takes no room) in
-    // both positions of the switch.
+    // Made afresh each time, so the card reads the newest estimate. The card is there
+    // only while automatic printing is on; otherwise the place is empty and takes no room.
     auto* place = new QWidget(parent);
     place->setObjectName(QStringLiteral("nextPrintCardPlace"));
     auto* placeLayout = new QVBoxLayout(place);
     placeLayout->setContentsMargins(0, 0, 0, 0);
-    place->setVisible(m_scheduleManager->isEnabled() && placeLayout->count() > 0);
+    if (m_scheduleManager->isEnabled())
+        placeLayout->addWidget(new SimplyNextPrintView(m_scheduleManager, QSizeF(30, 30), place));
+    place->setVisible(placeLayout->count() > 0);
     return place;
 }
 
@@ -171,9 +173,11 @@ void MenuBarView::rebuildCardPlace()
     QWidget* old = m_cardPlace;
     m_cardPlace = place;
     if (QLayout* column = old->parentWidget()->layout())
-        delete column->replaceWidget(old, place);
+        delete column->replaceWidget(old, place); // the old layout item is ours to free
     old->hide();
     old->deleteLater();
+    // The window takes the new height now, not at some later turn of the event loop.
+    QCoreApplication::sendPostedEvents(window(), QEvent::LayoutRequest);
 }
 
 QWidget* MenuBarView::buildScheduleAndLogsRow(QWidget* parent)

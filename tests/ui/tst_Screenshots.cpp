@@ -19,6 +19,13 @@
 
 namespace {
 
+// A humidity service with an estimate, for the card in the "auto" mode.
+class EstimatingFetcher : public FakeHumidityService {
+public:
+    std::optional<QDateTime> nextPrintETA() const override { return eta; }
+    std::optional<QDateTime> eta;
+};
+
 QString shotPath(const QString& name)
 {
     const QString dir = QStringLiteral(INKOVARA_BINARY_DIR "/screenshots");
@@ -43,10 +50,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("language");
         QTest::addColumn<bool>("on");
         QTest::addColumn<bool>("customFile");
-        QTest::newRow("en-off") << QStringLiteral("en") << false << false;
-        QTest::newRow("en-on") << QStringLiteral("en") << true << true;
-        QTest::newRow("de-off") << QStringLiteral("de") << false << true;
-        QTest::newRow("de-on") << QStringLiteral("de") << true << false;
+        QTest::addColumn<int>("type");
+        const auto daily = static_cast<int>(ScheduleType::daily);
+        QTest::newRow("en-off") << QStringLiteral("en") << false << false << daily;
+        QTest::newRow("en-on") << QStringLiteral("en") << true << true << daily;
+        QTest::newRow("de-off") << QStringLiteral("de") << false << true << daily;
+        QTest::newRow("de-on") << QStringLiteral("de") << true << false << daily;
+        // The next-print card for each schedule type.
+        for (const char* language : { "en", "de" }) {
+            for (ScheduleType type : ScheduleTypes::allCases()) {
+                const QByteArray tag = QByteArray(language) + "-card-" + ScheduleTypes::rawValue(type).toLatin1();
+                QTest::newRow(tag.constData())
+                    << QString::fromLatin1(language) << true << false << static_cast<int>(type);
+            }
+        }
     }
 
     void popover()
@@ -54,14 +71,25 @@ private Q_SLOTS:
         QFETCH(QString, language);
         QFETCH(bool, on);
         QFETCH(bool, customFile);
+        QFETCH(int, type);
         UserDefaults::standard().clear();
+        ScheduleOption option = ScheduleOption::defaultOption();
+        option.type = static_cast<ScheduleType>(type);
+        option.hour = 9;
+        option.minute = 30;
+        option.dayOfWeek = 3;
+        option.dayOfMonth = 15;
+        UserDefaults::standard().setData(ScheduleManager::scheduleOptionKey, option.toJson());
         LocalizationManager::shared().setCurrentLanguage(language);
         PrinterManager printers;
         printers.setSelectedPrinter(QStringLiteral("EPSON_ET_2850"));
         if (customFile)
             printers.setCustomPDFPath(
                 QStringLiteral("/home/a/Documents/Nozzle check pattern for the Epson ET-2850 printer.pdf"));
+        EstimatingFetcher fetcher;
+        fetcher.eta = QDateTime::currentDateTime().addDays(2);
         TestAppContext context;
+        context.setFetcher(&fetcher);
         ScheduleManager schedule(&printers, &context);
         LogManager logs;
         UpdaterManager updater;
@@ -71,10 +99,16 @@ private Q_SLOTS:
         if (on) {
             schedule.toggleSchedule();
             QTRY_VERIFY(schedule.isEnabled());
+            QTRY_VERIFY(view->cardPlace()->isVisible());
             QTest::qWait(200); // the switch's knob has moved
         }
         QVERIFY(popover.grab().save(shotPath(QStringLiteral("popover-") + QTest::currentDataTag())));
-        QCOMPARE(popover.size(), QSize(300, 400));
+        // As high as the content needs once the card is in; never below 400.
+        QCOMPARE(popover.width(), 300);
+        if (on)
+            QVERIFY(popover.height() >= 400);
+        else
+            QCOMPARE(popover.height(), 400);
         verifyTextsFit(&popover);
         popover.closePopover();
     }

@@ -51,7 +51,15 @@ QRect Popover::placement(const QRect& anchorGlobal, const QSize& size, const QRe
 
 void Popover::showRelativeTo(const QRect& anchorGlobal)
 {
-    const QRect anchor = anchorGlobal.isEmpty() ? QRect(QCursor::pos(), QSize(1, 1)) : anchorGlobal;
+    m_anchor = anchorGlobal.isEmpty() ? QRect(QCursor::pos(), QSize(1, 1)) : anchorGlobal;
+    place(m_anchor);
+    show();
+    raise();
+    activateWindow();
+}
+
+void Popover::place(const QRect& anchor)
+{
     QScreen* screen = QGuiApplication::screenAt(anchor.center());
     if (!screen)
         screen = QGuiApplication::primaryScreen();
@@ -60,9 +68,16 @@ void Popover::showRelativeTo(const QRect& anchorGlobal)
         = screen ? placement(anchor, size, screen->availableGeometry()) : QRect(anchor.bottomLeft(), size);
     resize(frame.size());
     move(frame.topLeft());
-    show();
-    raise();
-    activateWindow();
+}
+
+bool Popover::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    // The content grew or shrank while open (the next-print card came or went): fit
+    // it again at the same anchor.
+    if (event->type() == QEvent::LayoutRequest && isVisible() && !m_anchor.isNull() && size() != popoverSize())
+        place(m_anchor);
+    return handled;
 }
 
 void Popover::closePopover()

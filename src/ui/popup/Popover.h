@@ -28,12 +28,15 @@ Q_SIGNALS:
     void closed();
 
 protected:
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QSize popoverSize() const;
+    void place(const QRect& anchor);
 
     QWidget* m_content;
+    QRect m_anchor;
 };

@@ -42,6 +42,18 @@ QFont ViewStyle::captionFont()
     return sized(10);
 }
 
+QFont ViewStyle::caption2Font()
+{
+    return sized(9);
+}
+
+QFont ViewStyle::systemFont(int pixels, QFont::Weight weight)
+{
+    QFont font = sized(pixels);
+    font.setWeight(weight);
+    return font;
+}
+
 namespace {
 
 double luminance(const QColor& color)

@@ -19,6 +19,9 @@ QFont title3Font();
 QFont headlineFont();
 QFont bodyFont();
 QFont captionFont();
+QFont caption2Font();
+// The system font at a pixel size and weight.
+QFont systemFont(int pixels, QFont::Weight weight = QFont::Normal);
 
 // Every text the views draw keeps at least this contrast against its background
 // (WCAG 2), in the light palette and in a dark desktop palette alike.
