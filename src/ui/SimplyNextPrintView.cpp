@@ -22,9 +22,42 @@ namespace {
 
 constexpr qreal cornerRadius = 12;
 
-QColor darkText()
+bool onDarkDesktop(const QWidget* widget)
 {
-    return QColor::fromRgbF(0.2f, 0.2f, 0.2f);
+    return widget->palette().color(QPalette::Window).lightnessF() < 0.5;
+}
+
+// The card's fill: the design's light tint on a light desktop; on a dark one a faint
+// lift of the dark window, so the card follows the desktop's palette as the rest does.
+QColor cardFill(const QWidget* widget)
+{
+    return onDarkDesktop(widget) ? QColor::fromRgbF(1, 1, 1, 0.06f) : QColor::fromRgbF(0.95f, 0.95f, 0.95f, 0.4f);
+}
+
+// What the texts are read against: the fill over the window behind the card.
+QColor cardBackground(const QWidget* widget)
+{
+    const QColor fill = cardFill(widget);
+    const QColor window = widget->palette().color(QPalette::Window).toRgb();
+    const float a = fill.alphaF();
+    const QColor mixed = QColor::fromRgbF(window.redF() + (fill.redF() - window.redF()) * a,
+        window.greenF() + (fill.greenF() - window.greenF()) * a, window.blueF() + (fill.blueF() - window.blueF()) * a);
+    // The popover may paint its window a shade off the palette's colour: leave room for it.
+    return onDarkDesktop(widget) ? mixed.lighter(115) : mixed.darker(110);
+}
+
+QColor darkText(const QWidget* widget)
+{
+    const QColor text
+        = onDarkDesktop(widget) ? widget->palette().color(QPalette::WindowText) : QColor::fromRgbF(0.2f, 0.2f, 0.2f);
+    return ViewStyle::readableColor(text, cardBackground(widget));
+}
+
+QColor secondaryText(const QWidget* widget)
+{
+    QColor color = widget->palette().color(QPalette::WindowText);
+    color.setAlphaF(0.55f);
+    return ViewStyle::readableColor(color, cardBackground(widget));
 }
 
 QLabel* label(const QString& text, const QFont& font, const QString& name, QWidget* parent)
@@ -104,7 +137,7 @@ QWidget* SimplyNextPrintView::makeContent()
     QLabel* title = label(Bundle::main().localizedString(automatic ? QStringLiteral("Next Auto Print (ETA):")
                                                                    : QStringLiteral("Next Auto Print:")),
         ViewStyle::systemFont(16), QStringLiteral("cardTitle"), content);
-    ViewStyle::setTextColor(title, darkText());
+    ViewStyle::setTextColor(title, darkText(this));
     stack->addWidget(title);
     stack->addSpacing(4 + 12);
 
@@ -120,7 +153,7 @@ QWidget* SimplyNextPrintView::makeContent()
 
     QLabel* basis
         = label(basisDescription(), ViewStyle::systemFont(12, QFont::Light), QStringLiteral("cardBasis"), content);
-    ViewStyle::setTextColor(basis, ViewStyle::secondaryTextColor(basis));
+    ViewStyle::setTextColor(basis, secondaryText(this));
     basis->setContentsMargins(IconView::pixels(m_iconSize.width() + 16), 0, 0, 0);
     stack->addWidget(basis);
     return content;
@@ -132,7 +165,7 @@ QWidget* SimplyNextPrintView::iconView(QWidget* parent) const
     if (std::optional<IconImage> image = IconImage::lookup(
             QStringLiteral("SimplyNextPrint"), QStringLiteral("svg"), QStringLiteral("无法找到SVG文件"), true))
         return new ImageBox(*image, m_iconSize, parent);
-    return new CalendarSymbol(m_iconSize, darkText(), parent);
+    return new CalendarSymbol(m_iconSize, darkText(this), parent);
 }
 
 QWidget* SimplyNextPrintView::nextPrintDateView(QWidget* parent) const
@@ -148,18 +181,18 @@ QWidget* SimplyNextPrintView::nextPrintDateView(QWidget* parent) const
     if (!date) {
         QLabel* none = label(Bundle::main().localizedString(QStringLiteral("Not scheduled")), bold,
             QStringLiteral("notScheduled"), view);
-        ViewStyle::setTextColor(none, darkText());
+        ViewStyle::setTextColor(none, darkText(this));
         row->addWidget(none, 0, Qt::AlignVCenter);
         return view;
     }
     // A new formatting for each text, in the current locale and time zone.
     QLabel* day
         = label(Calendar::current().format(*date, QStringLiteral("MMM d")), bold, QStringLiteral("cardDate"), view);
-    ViewStyle::setTextColor(day, darkText());
+    ViewStyle::setTextColor(day, darkText(this));
     row->addWidget(day, 0, Qt::AlignVCenter);
     QLabel* time = label(Calendar::current().format(*date, QStringLiteral("HH:mm")), ViewStyle::systemFont(14),
         QStringLiteral("cardTime"), view);
-    ViewStyle::setTextColor(time, ViewStyle::secondaryTextColor(time));
+    ViewStyle::setTextColor(time, secondaryText(this));
     time->setContentsMargins(0, 2, 0, 0);
     row->addWidget(time, 0, Qt::AlignVCenter);
     return view;
@@ -185,6 +218,6 @@ void SimplyNextPrintView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor::fromRgbF(0.95f, 0.95f, 0.95f, 0.4f));
+    painter.setBrush(cardFill(this));
     painter.drawRoundedRect(QRectF(rect()), cornerRadius, cornerRadius);
 }

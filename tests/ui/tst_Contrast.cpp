@@ -218,6 +218,11 @@ private Q_SLOTS:
         printers.setCustomPDFPath(QStringLiteral("/tmp/A very long nozzle check page.pdf"));
         inspect(new MenuBarView(&printers, &schedule, &logs, &updater), QStringLiteral("popover with PDF"));
         printers.setCustomPDFPath(std::nullopt);
+        schedule.toggleSchedule();
+        QTRY_VERIFY(schedule.isEnabled());
+        inspect(new MenuBarView(&printers, &schedule, &logs, &updater), QStringLiteral("popover with the card"));
+        schedule.toggleSchedule();
+        QTRY_VERIFY(!schedule.isEnabled());
         ScheduleOption weekly;
         weekly.type = ScheduleType::weekly;
         weekly.dayOfWeek = 2;
