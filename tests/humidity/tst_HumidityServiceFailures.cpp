@@ -1,7 +1,7 @@
 // The humidity service when the geocoder or the weather service (a local HTTP server)
 // fails, is slow, is down, or its URL setting is unusable: each failure ends in its
 // console line and leaves the published values as they were.
-#include "HumidityTestSupport.h"
+#include "HumidityServerFixture.h"
 #include "WeatherFixtures.h"
 #include "humidity/LocationHumidityFetcher.h"
 #include "humidity/LocationManager.h"
@@ -18,53 +18,12 @@
 
 using namespace WeatherFixtures;
 
-namespace {
-
-const QTimeZone berlin("Europe/Berlin");
-const QString forecastPath = QStringLiteral("/v1/forecast");
-const QString archivePath = QStringLiteral("/v1/archive");
-const QString reversePath = QStringLiteral("/reverse");
-
-} // namespace
-
-class HumidityServiceFailuresTest : public QObject {
+class HumidityServiceFailuresTest : public QObject, protected HumidityServerFixture {
     Q_OBJECT
-private:
-    QTemporaryDir m_dir;
-    std::unique_ptr<LocalHttpServer> m_server;
-    int m_etaPosts = 0;
-    QObject m_observer;
-
-    void setNow(const QDateTime& now)
-    {
-        Clock::setNowForTesting([now] { return now; });
-    }
-
 private Q_SLOTS:
-    void initTestCase()
-    {
-        HumidityTestSupport::allowRealPositionPlugins();
-        Calendar::setCurrentZoneForTesting(berlin);
-        NotificationCenter::defaultCenter().addObserver(
-            NotificationName::etaCalculated, &m_observer, [this](const Notification&) { ++m_etaPosts; });
-    }
-
-    void init()
-    {
-        UserDefaults::standard().clear();
-        m_server = std::make_unique<LocalHttpServer>();
-        QVERIFY(m_server->listen());
-        serveAll(*m_server);
-        useServer(*m_server);
-        setNow(QDateTime(QDate(2025, 3, 31), QTime(10, 0), berlin));
-    }
-
-    void cleanup()
-    {
-        Clock::setNowForTesting({});
-        UrlSession::setTransferTimeoutForTesting(0);
-        m_server.reset();
-    }
+    void initTestCase() { setUpCase(); }
+    void init() { setUpServer(); }
+    void cleanup() { tearDownServer(); }
 
     // Each failing answer ends the chain with its line; nothing published changes except
     // a forecast value already delivered.

@@ -1,7 +1,7 @@
 // The humidity service against a local HTTP server standing in for the geocoder and
 // the weather service: the fix, the exact requests, the published values, and the
 // position sources (a replayed NMEA log, one that never answers, ones that fail).
-#include "HumidityTestSupport.h"
+#include "HumidityServerFixture.h"
 #include "WeatherFixtures.h"
 #include "humidity/LocationHumidityFetcher.h"
 #include "humidity/LocationManager.h"
@@ -18,53 +18,12 @@
 
 using namespace WeatherFixtures;
 
-namespace {
-
-const QTimeZone berlin("Europe/Berlin");
-const QString forecastPath = QStringLiteral("/v1/forecast");
-const QString archivePath = QStringLiteral("/v1/archive");
-const QString reversePath = QStringLiteral("/reverse");
-
-} // namespace
-
-class LocationHumidityFetcherTest : public QObject {
+class LocationHumidityFetcherTest : public QObject, protected HumidityServerFixture {
     Q_OBJECT
-private:
-    QTemporaryDir m_dir;
-    std::unique_ptr<LocalHttpServer> m_server;
-    int m_etaPosts = 0;
-    QObject m_observer;
-
-    void setNow(const QDateTime& now)
-    {
-        Clock::setNowForTesting([now] { return now; });
-    }
-
 private Q_SLOTS:
-    void initTestCase()
-    {
-        HumidityTestSupport::allowRealPositionPlugins();
-        Calendar::setCurrentZoneForTesting(berlin);
-        NotificationCenter::defaultCenter().addObserver(
-            NotificationName::etaCalculated, &m_observer, [this](const Notification&) { ++m_etaPosts; });
-    }
-
-    void init()
-    {
-        UserDefaults::standard().clear();
-        m_server = std::make_unique<LocalHttpServer>();
-        QVERIFY(m_server->listen());
-        serveAll(*m_server);
-        useServer(*m_server);
-        setNow(QDateTime(QDate(2025, 3, 31), QTime(10, 0), berlin));
-    }
-
-    void cleanup()
-    {
-        Clock::setNowForTesting({});
-        UrlSession::setTransferTimeoutForTesting(0);
-        m_server.reset();
-    }
+    void initTestCase() { setUpCase(); }
+    void init() { setUpServer(); }
+    void cleanup() { tearDownServer(); }
 
     // From the fix to the estimate, with the exact requests and the Parts' order:
     // today's value is published only after the archive request has started.
