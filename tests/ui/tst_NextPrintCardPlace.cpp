@@ -2,6 +2,7 @@
 // anew on "etaCalculated", and the open popover fitting it. The process runs with
 // German as the system language, so the card's title (system language) and the
 // popover (in-app language, English here) can be told apart.
+#include "CardTestSupport.h"
 #include "localization/LocalizationManager.h"
 #include "platform/Calendar.h"
 #include "platform/Clock.h"
@@ -22,49 +23,13 @@
 #include <QLabel>
 #include <QTest>
 
-namespace {
-
-const QDateTime now(QDate(2026, 6, 15), QTime(10, 0), Qt::UTC);
-
-// The humidity service with an estimate the test sets.
-class EstimatingHumidityService : public FakeHumidityService {
-public:
-    std::optional<QDateTime> nextPrintETA() const override { return eta; }
-    std::optional<QDateTime> eta;
-};
-
-QString labelText(QWidget* view, const char* name)
-{
-    auto* label = view->findChild<QLabel*>(QString::fromLatin1(name));
-    return label ? label->text() : QString();
-}
-
-void storeSchedule(ScheduleType type, const std::optional<QDateTime>& next, bool enabled = false)
-{
-    UserDefaults& defaults = UserDefaults::standard();
-    defaults.clear();
-    ScheduleOption option = ScheduleOption::defaultOption();
-    option.type = type;
-    defaults.setData(ScheduleManager::scheduleOptionKey, option.toJson());
-    defaults.setBool(ScheduleManager::enabledKey, enabled);
-    if (next)
-        defaults.setDate(ScheduleManager::nextPrintDateKey, *next);
-}
-
-} // namespace
+using namespace CardTestSupport;
 
 class NextPrintCardPlaceTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        qputenv("CUPS_SERVER", QByteArray(TestEnvironment::instance().root().toUtf8() + "/no-cups.sock"));
-        Clock::setNowForTesting([] { return now; });
-        Calendar::setCurrentZoneForTesting(QTimeZone::utc());
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        LocalizationManager::shared().setCurrentLanguage(QStringLiteral("en"));
-    }
+    void initTestCase() { setUpCase(); }
 
     // In the popover: the card is there only while automatic printing is on, and
     // "etaCalculated" makes a new one that reads the newest estimate.
