@@ -2,6 +2,7 @@
 
 #include "app/HelperInstallerTemplates.h"
 #include "platform/BuildInfo.h"
+#include "platform/PrivateFile.h"
 #include "shared/HelperIdentity.h"
 
 #include <QCoreApplication>
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <cstdio>
 #include <sys/stat.h>
@@ -27,33 +27,24 @@ QString underRoot(const QString& root, const QString& absolutePath)
     return prefix + absolutePath;
 }
 
-// Written beside the target and renamed over it, so nobody sees half a file.
-bool writeFile(const QString& path, const QByteArray& content, QFileDevice::Permissions permissions, QString* error)
+// Written beside the target and renamed over it, so nobody sees half a file; the
+// folders on the way are readable by everyone, as system folders are.
+bool writeFile(const QString& path, const QByteArray& content, mode_t mode, QString* error)
 {
-    const QFileInfo info(path);
-    const QFileDevice::Permissions directoryPermissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+    const QString folder = QFileInfo(path).path();
+    const QFileDevice::Permissions folderPermissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner
         | QFileDevice::ExeOwner | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
         | QFileDevice::ExeOther;
-    if (!QDir().mkpath(info.path())) {
-        *error = QStringLiteral("Cannot create the folder ") + info.path();
+    if (!QDir().mkpath(folder)) {
+        *error = QStringLiteral("Cannot create the folder ") + folder;
         return false;
     }
-    QFile::setPermissions(info.path(), QFile::permissions(info.path()) | directoryPermissions);
-    QTemporaryFile file(info.path() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
-    if (!file.open() || file.write(content) != content.size() || !file.flush()) {
-        *error = QStringLiteral("Cannot write ") + path + QStringLiteral(": ") + file.errorString();
+    QFile::setPermissions(folder, QFile::permissions(folder) | folderPermissions);
+    QString reason;
+    if (!PrivateFile::writeAtomically(path, content, mode, &reason)) {
+        *error = QStringLiteral("Cannot write ") + path + QStringLiteral(": ") + reason;
         return false;
     }
-    if (!file.setPermissions(permissions) || ::fsync(file.handle()) != 0) {
-        *error = QStringLiteral("Cannot write ") + path;
-        return false;
-    }
-    file.close();
-    if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
-        *error = QStringLiteral("Cannot put ") + path + QStringLiteral(" in place");
-        return false;
-    }
-    file.setAutoRemove(false);
     return true;
 }
 
@@ -134,10 +125,8 @@ bool HelperInstallerStep::install(const Paths& paths, QString* error)
     }
     const QByteArray helper = source.readAll();
     const QString helperPath = installedHelperPath(paths.targetRoot);
-    const QFileDevice::Permissions readable
-        = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    const QFileDevice::Permissions executable
-        = readable | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+    constexpr mode_t readable = 0644;
+    constexpr mode_t executable = 0755;
 
     // The record first: a helper never runs without knowing its client.
     return writeFile(helperPath + QStringLiteral(".client"), (paths.appExecutable + QLatin1Char('\n')).toUtf8(),

@@ -28,7 +28,7 @@ std::optional<QByteArray> read(const QString& path, Error* error, mode_t* mode =
 
 // Writes bytes to path through a synced temporary file in the same folder that is
 // renamed over it, so a reader sees the old file or the new one, never half of one.
-// The result has `mode` (callers ask at most 0600). A link at the path is replaced,
+// The result has `mode`, whatever the umask. A link at the path is replaced,
 // never followed. With `likeExisting`, an existing file that we may not write is
 // left alone (the write fails) and a narrower mode the user gave it is kept.
 bool writeAtomically(

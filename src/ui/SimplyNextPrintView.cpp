@@ -37,11 +37,7 @@ QColor cardFill(const QWidget* widget)
 // What the texts are read against: the fill over the window behind the card.
 QColor cardBackground(const QWidget* widget)
 {
-    const QColor fill = cardFill(widget);
-    const QColor window = widget->palette().color(QPalette::Window).toRgb();
-    const float a = fill.alphaF();
-    const QColor mixed = QColor::fromRgbF(window.redF() + (fill.redF() - window.redF()) * a,
-        window.greenF() + (fill.greenF() - window.greenF()) * a, window.blueF() + (fill.blueF() - window.blueF()) * a);
+    const QColor mixed = ViewStyle::blended(cardFill(widget), widget->palette().color(QPalette::Window));
     // The popover may paint its window a shade off the palette's colour: leave room for it.
     return onDarkDesktop(widget) ? mixed.lighter(115) : mixed.darker(110);
 }

@@ -8,6 +8,7 @@
 #include "humidity/WeatherFixtures.h"
 #include "printlog/LogManager.h"
 #include "schedule/ScheduleManager.h"
+#include "support/DisplayTestMain.h"
 #include "support/TestEnvironment.h"
 #include "ui/ScheduleConfigView.h"
 #include "ui/popup/Popover.h"
@@ -115,22 +116,7 @@ int main(int argc, char** argv)
     TestEnvironment::instance();
     qputenv("CUPS_SERVER", QFile::encodeName(TestEnvironment::instance().root() + QStringLiteral("/no-cups.sock")));
     qputenv("LANGUAGE", "en");
-    VirtualDisplay display;
-    if (!display.isReady()) {
-        qCritical("virtual display: %s", qPrintable(display.errorString()));
-        return 1;
-    }
-    display.exportToProcess();
-    int result = 0;
-    {
-        QApplication app(argc, argv);
-        QApplication::setApplicationName(QStringLiteral("Inkovara"));
-        QApplication::setOrganizationName(QStringLiteral("morvane"));
-        QApplication::setQuitOnLastWindowClosed(false);
-        TestHumidityOnDisplay test(display);
-        result = QTest::qExec(&test, argc, argv);
-    }
-    return result;
+    return execOnVirtualDisplay<TestHumidityOnDisplay>(argc, argv);
 }
 
 #include "tst_HumidityOnDisplay.moc"

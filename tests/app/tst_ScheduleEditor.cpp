@@ -7,6 +7,7 @@
 #include "printlog/LogManager.h"
 #include "schedule/ScheduleManager.h"
 #include "schedule/ScheduleOption.h"
+#include "support/DisplayTestMain.h"
 #include "support/TestEnvironment.h"
 #include "ui/ScheduleConfigView.h"
 #include "ui/popup/Popover.h"
@@ -143,23 +144,7 @@ int main(int argc, char** argv)
     TestEnvironment::instance();
     qputenv("CUPS_SERVER", QFile::encodeName(TestEnvironment::instance().root() + QStringLiteral("/no-cups.sock")));
     qputenv("LANGUAGE", "en");
-    // The X server outlives the application object that talks to it.
-    VirtualDisplay display;
-    if (!display.isReady()) {
-        qCritical("virtual display: %s", qPrintable(display.errorString()));
-        return 1;
-    }
-    display.exportToProcess();
-    int result = 0;
-    {
-        QApplication app(argc, argv);
-        QApplication::setApplicationName(QStringLiteral("Inkovara"));
-        QApplication::setOrganizationName(QStringLiteral("morvane"));
-        QApplication::setQuitOnLastWindowClosed(false);
-        TestScheduleEditor test(display);
-        result = QTest::qExec(&test, argc, argv);
-    }
-    return result;
+    return execOnVirtualDisplay<TestScheduleEditor>(argc, argv);
 }
 
 #include "tst_ScheduleEditor.moc"

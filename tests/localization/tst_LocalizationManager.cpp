@@ -5,16 +5,15 @@
 #include "platform/StringTable.h"
 #include "platform/UserDefaults.h"
 #include "support/TestEnvironment.h"
+#include "support/TranslationSource.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QXmlStreamReader>
 
 #include <cstdio>
 
@@ -42,51 +41,6 @@ int printLanguage(int argc, char** argv)
     }
     std::fputs(qPrintable(lines.join(QLatin1Char('\n')) + QLatin1Char('\n')), stdout);
     return 0;
-}
-
-// A string table as the translators' source file holds it: source -> translation.
-QMap<QString, QString> readTsFile(const QString& path, QString* error)
-{
-    QMap<QString, QString> messages;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = path + QStringLiteral(": ") + file.errorString();
-        return messages;
-    }
-    QXmlStreamReader xml(&file);
-    QString context;
-    QString source;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (xml.name() == QLatin1String("name")) {
-            context = xml.readElementText();
-        } else if (xml.name() == QLatin1String("source")) {
-            source = xml.readElementText();
-        } else if (xml.name() == QLatin1String("translation")) {
-            if (context != QLatin1String(StringTable::context))
-                *error = QStringLiteral("context %1 in %2").arg(context, path);
-            if (xml.attributes().hasAttribute(QStringLiteral("type")))
-                *error = QStringLiteral("unfinished translation of \"%1\" in %2").arg(source, path);
-            if (messages.contains(source))
-                *error = QStringLiteral("\"%1\" twice in %2").arg(source, path);
-            messages.insert(source, xml.readElementText());
-        }
-    }
-    if (xml.hasError())
-        *error = path + QStringLiteral(": ") + xml.errorString();
-    return messages;
-}
-
-// The printf places of a format, in order: a translation must keep them all.
-QStringList placeholders(const QString& text)
-{
-    static const QRegularExpression pattern(QStringLiteral("%(?:\\d+\\$)?[@d]"));
-    QStringList found;
-    for (const auto& match : pattern.globalMatch(text))
-        found.append(match.captured().remove(QRegularExpression(QStringLiteral("\\d+\\$"))));
-    found.sort();
-    return found;
 }
 
 } // namespace
@@ -319,11 +273,11 @@ private Q_SLOTS:
 
     void germanTableIsComplete()
     {
-        const QString folder = QStringLiteral(INKOVARA_SOURCE_DIR "/resources/translations/");
+        using TranslationSource::placeholders;
         QString error;
-        const QMap<QString, QString> english = readTsFile(folder + QStringLiteral("en.ts"), &error);
+        const QMap<QString, QString> english = TranslationSource::readMap(TranslationSource::tablePath("en"), &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
-        const QMap<QString, QString> german = readTsFile(folder + QStringLiteral("de.ts"), &error);
+        const QMap<QString, QString> german = TranslationSource::readMap(TranslationSource::tablePath("de"), &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QVERIFY(english.size() > 50);
 

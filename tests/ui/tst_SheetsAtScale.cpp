@@ -7,6 +7,7 @@
 #include "printing/PrinterManager.h"
 #include "printlog/LogManager.h"
 #include "schedule/ScheduleManager.h"
+#include "support/DisplayTestMain.h"
 #include "support/TestAppContext.h"
 #include "support/TestEnvironment.h"
 #include "support/VirtualDisplay.h"
@@ -36,6 +37,9 @@ QIcon trayIcon()
 
 class SheetsAtScaleTest : public QObject {
     Q_OBJECT
+
+public:
+    explicit SheetsAtScaleTest(const VirtualDisplay& virtualDisplay) { display = &virtualDisplay; }
 
 private Q_SLOTS:
     void initTestCase()
@@ -144,23 +148,8 @@ int main(int argc, char** argv)
 {
     TestEnvironment::instance();
     qputenv("CUPS_SERVER", QByteArray(TestEnvironment::instance().root().toUtf8() + "/no-cups.sock"));
-    VirtualDisplay virtualDisplay;
-    if (!virtualDisplay.isReady()) {
-        qCritical("virtual display: %s", qPrintable(virtualDisplay.errorString()));
-        return 1;
-    }
-    display = &virtualDisplay;
-    virtualDisplay.exportToProcess();
     qputenv("QT_SCALE_FACTOR", "1.5");
-    int result = 0;
-    {
-        QApplication app(argc, argv);
-        QApplication::setApplicationName(QStringLiteral("Inkovara"));
-        QApplication::setQuitOnLastWindowClosed(false);
-        SheetsAtScaleTest test;
-        result = QTest::qExec(&test, argc, argv);
-    }
-    return result;
+    return execOnVirtualDisplay<SheetsAtScaleTest>(argc, argv);
 }
 
 #include "tst_SheetsAtScale.moc"

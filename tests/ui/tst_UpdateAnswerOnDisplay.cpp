@@ -2,6 +2,7 @@
 // popover from the tray, presses "Update", and the answer (up to date, a newer version,
 // or the error of an unreachable feed) appears in a window of its own that stays until
 // the user closes it, and takes the user's click.
+#include "support/DisplayTestMain.h"
 #include "support/LocalHttpServer.h"
 #include "support/TestEnvironment.h"
 #include "support/VirtualDisplay.h"
@@ -53,6 +54,9 @@ QIcon trayIcon()
 
 class UpdateAnswerOnDisplayTest : public QObject {
     Q_OBJECT
+
+public:
+    explicit UpdateAnswerOnDisplayTest(const VirtualDisplay& virtualDisplay) { display = &virtualDisplay; }
 
 private Q_SLOTS:
     void initTestCase()
@@ -151,23 +155,7 @@ private:
 
 int main(int argc, char** argv)
 {
-    TestEnvironment::instance();
-    VirtualDisplay virtualDisplay;
-    if (!virtualDisplay.isReady()) {
-        qCritical("virtual display: %s", qPrintable(virtualDisplay.errorString()));
-        return 1;
-    }
-    display = &virtualDisplay;
-    virtualDisplay.exportToProcess();
-    int result = 0;
-    {
-        QApplication app(argc, argv);
-        QApplication::setApplicationName(QStringLiteral("Inkovara"));
-        QApplication::setQuitOnLastWindowClosed(false);
-        UpdateAnswerOnDisplayTest test;
-        result = QTest::qExec(&test, argc, argv);
-    }
-    return result;
+    return execOnVirtualDisplay<UpdateAnswerOnDisplayTest>(argc, argv);
 }
 
 #include "tst_UpdateAnswerOnDisplay.moc"

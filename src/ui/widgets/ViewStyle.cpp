@@ -81,10 +81,15 @@ double ViewStyle::contrastRatio(const QColor& a, const QColor& b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+QColor ViewStyle::blended(const QColor& color, const QColor& background)
+{
+    return color.alphaF() < 1.0 ? mixed(background.toRgb(), color.toRgb(), color.alphaF()) : color.toRgb();
+}
+
 QColor ViewStyle::readableColor(const QColor& color, const QColor& background)
 {
     const QColor base = background.toRgb();
-    QColor opaque = color.alphaF() < 1.0 ? mixed(base, color.toRgb(), color.alphaF()) : color.toRgb();
+    const QColor opaque = blended(color, base);
     if (contrastRatio(opaque, base) >= targetContrast)
         return opaque;
     const QColor extreme

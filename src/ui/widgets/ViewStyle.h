@@ -28,6 +28,8 @@ QFont systemFont(int pixels, QFont::Weight weight = QFont::Normal);
 constexpr double minimumContrast = 4.5;
 // The WCAG contrast ratio of two opaque colours (1 to 21).
 double contrastRatio(const QColor& a, const QColor& b);
+// A translucent colour as it shows over an opaque background.
+QColor blended(const QColor& color, const QColor& background);
 // `color` (blended over `background` when translucent), moved towards black or white,
 // whichever is further from the background, just far enough to be readable on it.
 QColor readableColor(const QColor& color, const QColor& background);
