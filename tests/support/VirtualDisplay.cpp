@@ -100,6 +100,17 @@ bool VirtualDisplay::startTray()
 {
     if (hasTray())
         return true;
+    // On a loaded machine trayer now and then gives up on a fresh server: one more try.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (startTrayOnce())
+            return true;
+        stopTray();
+    }
+    return false;
+}
+
+bool VirtualDisplay::startTrayOnce()
+{
     m_trayer = std::make_unique<QProcess>();
     m_trayer->setProcessEnvironment(environment());
     m_trayer->setStandardOutputFile(QProcess::nullDevice());
@@ -115,7 +126,7 @@ bool VirtualDisplay::startTray()
         return false;
     }
     // trayer maps its panel once it holds the tray selection.
-    QDeadlineTimer deadline(10000);
+    QDeadlineTimer deadline(15000);
     while (!deadline.hasExpired()) {
         if (!visibleWindows(QStringLiteral("^trayer$")).isEmpty())
             return true;

@@ -57,6 +57,7 @@ public:
     std::optional<QString> runTool(const QString& program, const QStringList& arguments, int timeoutMs = 10000) const;
 
 private:
+    bool startTrayOnce();
     bool startServer();
 
     QTemporaryDir m_dir;
