@@ -14,6 +14,8 @@
 
 namespace {
 
+const QString temporaryMark = QStringLiteral(".inkovara-tmp.");
+
 QString lastError()
 {
     return QString::fromLocal8Bit(std::strerror(errno));
@@ -127,8 +129,8 @@ bool PrivateFile::writeAtomically(
         }
         mode &= existing.st_mode;
     }
-    // The same name pattern as the leftovers removeLeftoverTemporaryFiles looks for.
-    QByteArray pattern = encoded(info.absoluteFilePath()) + ".XXXXXX";
+    // A name no user's own copy has: the only one removeLeftoverTemporaryFiles removes.
+    QByteArray pattern = encoded(info.dir().filePath(QLatin1Char('.') + info.fileName() + temporaryMark)) + "XXXXXX";
     const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0) {
         *error = lastError();
@@ -201,12 +203,12 @@ bool PrivateFile::isSymlink(const QString& path)
     return ::lstat(encoded(path).constData(), &info) == 0 && S_ISLNK(info.st_mode);
 }
 
-int PrivateFile::removeLeftoverTemporaryFiles(const QString& folder, const QString& fileName)
+QStringList PrivateFile::removeLeftoverTemporaryFiles(const QString& folder, const QString& fileName)
 {
-    // mkostemp's six characters (letters and digits), as an earlier writer made them too.
-    const QRegularExpression leftover(
-        QLatin1Char('^') + QRegularExpression::escape(fileName) + QStringLiteral("\\.[A-Za-z0-9]{6}$"));
-    int removed = 0;
+    // mkostemp's six characters (letters and digits) after the writer's own mark.
+    const QRegularExpression leftover(QStringLiteral("^\\.") + QRegularExpression::escape(fileName + temporaryMark)
+        + QStringLiteral("[A-Za-z0-9]{6}$"));
+    QStringList removed;
     const QDir dir(folder);
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
         if (!leftover.match(name).hasMatch())
@@ -216,7 +218,7 @@ int PrivateFile::removeLeftoverTemporaryFiles(const QString& folder, const QStri
         if (::lstat(entry.constData(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid())
             continue;
         if (::unlink(entry.constData()) == 0)
-            ++removed;
+            removed.append(name);
     }
     return removed;
 }

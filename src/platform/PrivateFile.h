@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -43,8 +44,9 @@ bool setAside(const QString& path, const QString& asidePath, QString* error);
 bool isSymlink(const QString& path);
 
 // Removes the temporary files that a writer of `fileName` killed mid-save left in
-// the folder ("<fileName>.XXXXXX"); returns how many.
-int removeLeftoverTemporaryFiles(const QString& folder, const QString& fileName);
+// the folder (".<fileName>.inkovara-tmp.XXXXXX", a name only writeAtomically
+// makes); returns their names.
+QStringList removeLeftoverTemporaryFiles(const QString& folder, const QString& fileName);
 
 // Brings an existing file of ours down to 0600 (a link is left alone).
 void narrowToOwnerOnly(const QString& path);

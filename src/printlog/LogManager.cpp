@@ -66,8 +66,12 @@ LogManager::LogManager(QObject* parent)
             folderFailure(error);
         m_logFilePath = QDir(folder).filePath(QStringLiteral("print_logs.json"));
         // Saves cut short by a kill leave their temporary files behind.
-        PrivateFile::removeLeftoverTemporaryFiles(folder, QStringLiteral("print_logs.json"));
-        PrivateFile::removeLeftoverTemporaryFiles(folder, QStringLiteral("print_logs.backup.json"));
+        const QStringList leftovers
+            = PrivateFile::removeLeftoverTemporaryFiles(folder, QStringLiteral("print_logs.json"))
+            + PrivateFile::removeLeftoverTemporaryFiles(folder, QStringLiteral("print_logs.backup.json"));
+        if (!leftovers.isEmpty())
+            Console::print(QStringLiteral("Removed temporary files left by an interrupted save: ")
+                + leftovers.join(QStringLiteral(", ")));
         validateLogFile();
         loadLogs();
     }

@@ -106,15 +106,28 @@ private Q_SLOTS:
     void leftoverTemporaryFilesAreRemoved()
     {
         QTemporaryDir dir;
-        const QStringList leftovers { "print_logs.json.Ab12Cd", "print_logs.json.zzzzzz" };
-        const QStringList kept { "print_logs.json", "print_logs.json.keep-me", "print_logs.json.Ab12C",
-            "other.json.Ab12Cd", "print_logs.backup.json" };
+        const QStringList leftovers { ".print_logs.json.inkovara-tmp.Ab12Cd", ".print_logs.json.inkovara-tmp.zzzzzz" };
+        // A user's own copies beside the log look like temporary names of other tools,
+        // never like the writer's own.
+        const QStringList kept { "print_logs.json", "print_logs.json.backup", "print_logs.json.2025Q1",
+            "print_logs.json.Ab12Cd", ".print_logs.json.inkovara-tmp.Ab12C", ".other.json.inkovara-tmp.Ab12Cd",
+            "print_logs.json.inkovara-tmp.Ab12Cd", "print_logs.backup.json" };
         for (const QString& name : leftovers + kept)
             writeFile(dir.filePath(name), "x");
-        QCOMPARE(PrivateFile::removeLeftoverTemporaryFiles(dir.path(), QStringLiteral("print_logs.json")), 2);
+        QStringList removed = PrivateFile::removeLeftoverTemporaryFiles(dir.path(), QStringLiteral("print_logs.json"));
+        removed.sort();
+        QStringList expectedRemoved = leftovers;
+        expectedRemoved.sort();
+        QCOMPARE(removed, expectedRemoved);
         QStringList expected = kept;
         expected.sort();
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name), expected);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+
+        // What the writer leaves when it is killed mid-save is such a name.
+        const QString log = dir.filePath(QStringLiteral("print_logs.json"));
+        QString error;
+        QVERIFY(PrivateFile::writeAtomically(log, "[]", 0600, &error));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
     }
 
     void analyticsFileIsPrivateAndNeverFollowsALink()

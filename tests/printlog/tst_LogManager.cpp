@@ -352,16 +352,29 @@ private Q_SLOTS:
         }
     }
 
+    // Only the writer's own temporary names go, with a console line; a user's copies
+    // beside the log stay, however much they look like temporary files.
     void leftoverTemporaryFilesAreRemovedAtStart()
     {
         writeFile(logPath(), records({ 1 }));
-        writeFile(logPath() + QStringLiteral(".aB3dE9"), "[{\"id\":1,\"timest");
-        writeFile(backupPath() + QStringLiteral(".Zz9Yy8"), "half a backup");
-        writeFile(QDir(folder()).filePath(QStringLiteral("notes.txt")), "not ours");
+        writeFile(QDir(folder()).filePath(QStringLiteral(".print_logs.json.inkovara-tmp.aB3dE9")),
+            "[{\"id\":1,\"timest");
+        writeFile(QDir(folder()).filePath(QStringLiteral(".print_logs.backup.json.inkovara-tmp.Zz9Yy8")),
+            "half a backup");
+        const QStringList usersOwn { QStringLiteral("notes.txt"), QStringLiteral("print_logs.json.2025Q1"),
+            QStringLiteral("print_logs.json.backup"), QStringLiteral("print_logs.json.aB3dE9") };
+        for (const QString& name : usersOwn)
+            writeFile(QDir(folder()).filePath(name), "the user's own");
+        LineCapture capture;
         LogManager manager;
         QCOMPARE(manager.logs().size(), 1);
-        QCOMPARE(QDir(folder()).entryList(QDir::Files, QDir::Name),
-            (QStringList { QStringLiteral("notes.txt"), QStringLiteral("print_logs.json") }));
+        QStringList expected = usersOwn + QStringList { QStringLiteral("print_logs.json") };
+        expected.sort();
+        QCOMPARE(QDir(folder()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+        QCOMPARE(capture.lines().filter(QStringLiteral("Removed temporary files left by an interrupted save: ")),
+            QStringList { QStringLiteral("Removed temporary files left by an interrupted save: "
+                                         ".print_logs.json.inkovara-tmp.aB3dE9, "
+                                         ".print_logs.backup.json.inkovara-tmp.Zz9Yy8") });
     }
 
     // A damaged log whose backup cannot be written stays as it is; the log runs in
