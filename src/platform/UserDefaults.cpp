@@ -1,9 +1,12 @@
 #include "platform/UserDefaults.h"
 
+#include "platform/Console.h"
 #include "platform/PrivateFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -27,6 +30,38 @@ void preparePrivateFile(const QString& path)
     PrivateFile::narrowToOwnerOnly(path);
 }
 
+// A symbolic link planted at the settings path is never read or written through: it
+// is set aside ("<name>.backup.conf") and the settings go on in a file of their own.
+// True when a link was there.
+bool setAsideLink(const QString& path)
+{
+    if (!PrivateFile::isSymlink(path))
+        return false;
+    const QFileInfo info(path);
+    const QString aside = info.dir().filePath(info.completeBaseName() + QStringLiteral(".backup.conf"));
+    QString error;
+    if (PrivateFile::setAside(path, aside, &error))
+        Console::print(QStringLiteral("The settings file ") + path
+            + QStringLiteral(" was a symbolic link; it is not followed and was set aside as ") + aside);
+    else
+        Console::print(QStringLiteral("The settings file ") + path
+            + QStringLiteral(" is a symbolic link that cannot be set aside: ") + error);
+    return true;
+}
+
+QString standardPath()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+        .filePath(QStringLiteral("morvane/Inkovara.conf"));
+}
+
+// Before QSettings reads the file, which it does as it is made.
+QString checkedPath(const QString& path)
+{
+    setAsideLink(path);
+    return path;
+}
+
 } // namespace
 
 UserDefaults& UserDefaults::standard()
@@ -36,13 +71,12 @@ UserDefaults& UserDefaults::standard()
 }
 
 UserDefaults::UserDefaults()
-    : m_settings(std::make_unique<QSettings>(
-        QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("morvane"), QStringLiteral("Inkovara")))
+    : UserDefaults(standardPath())
 {
 }
 
 UserDefaults::UserDefaults(const QString& filePath)
-    : m_settings(std::make_unique<QSettings>(filePath, QSettings::IniFormat))
+    : m_settings(std::make_unique<QSettings>(checkedPath(filePath), QSettings::IniFormat))
 {
 }
 
@@ -146,6 +180,15 @@ void UserDefaults::write(const QString& key, const QVariant& value)
 
 void UserDefaults::sync()
 {
+    // A link planted while the app runs: the values held here go to a file of our own.
+    if (setAsideLink(m_settings->fileName())) {
+        const QStringList keys = m_settings->allKeys();
+        QVariantMap values;
+        for (const QString& key : keys)
+            values.insert(key, m_settings->value(key));
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            m_settings->setValue(it.key(), it.value());
+    }
     preparePrivateFile(m_settings->fileName());
     m_settings->sync();
     PrivateFile::narrowToOwnerOnly(m_settings->fileName());

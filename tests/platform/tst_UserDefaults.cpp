@@ -3,9 +3,13 @@
 #include "support/TestEnvironment.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
+
+#include <memory>
 
 namespace {
 
@@ -104,6 +108,60 @@ private slots:
         QVERIFY(UserDefaults(path).contains(DefaultsKey::userSelectedLanguage));
         defaults.clear();
         QVERIFY(!UserDefaults(path).contains(DefaultsKey::userSelectedLanguage));
+    }
+
+    // A link planted at the settings path, before the store is opened or while it is in
+    // use, is never read or written through: it is set aside and the settings go on in
+    // a private file of their own, with every value the store held.
+    void plantedLinkIsNeverFollowed_data()
+    {
+        QTest::addColumn<bool>("beforeOpening");
+        QTest::newRow("link there before the store opens") << true;
+        QTest::newRow("link planted between two writes") << false;
+    }
+    void plantedLinkIsNeverFollowed()
+    {
+        QFETCH(bool, beforeOpening);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("morvane/Inkovara.conf"));
+        const QString aside = dir.filePath(QStringLiteral("morvane/Inkovara.backup.conf"));
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("morvane"))));
+        const QString target = dir.filePath(QStringLiteral("bashrc"));
+        const QByteArray usersFile = "[General]\nUserSelectedLanguage=xx\n";
+        auto writeTarget = [&] {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(usersFile);
+        };
+        writeTarget();
+
+        std::unique_ptr<UserDefaults> defaults;
+        if (beforeOpening) {
+            QVERIFY(QFile::link(target, path));
+            defaults = std::make_unique<UserDefaults>(path);
+            // Nothing was read through the link.
+            QVERIFY(!defaults->contains(DefaultsKey::userSelectedLanguage));
+        } else {
+            defaults = std::make_unique<UserDefaults>(path);
+            defaults->setString(DefaultsKey::customPDFPath, QStringLiteral("/home/u/page.pdf"));
+            QVERIFY(QFile::remove(path));
+            QVERIFY(QFile::link(target, path));
+        }
+        defaults->setBool(DefaultsKey::printScheduleEnabled, true);
+
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), usersFile);
+        QVERIFY(!QFileInfo(path).isSymLink());
+        QCOMPARE(QFileInfo(path).permissions(),
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
+        QVERIFY(QFileInfo(aside).isSymLink());
+        QCOMPARE(QFileInfo(aside).symLinkTarget(), target);
+        UserDefaults reader(path);
+        QVERIFY(reader.boolValue(DefaultsKey::printScheduleEnabled));
+        QCOMPARE(reader.string(DefaultsKey::customPDFPath),
+            beforeOpening ? std::nullopt : std::optional<QString>(QStringLiteral("/home/u/page.pdf")));
+        QVERIFY(!reader.contains(DefaultsKey::userSelectedLanguage));
     }
 };
 
