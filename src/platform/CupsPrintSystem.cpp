@@ -212,6 +212,8 @@ CupsPrintSystem::JobStatus CupsPrintSystem::jobStatus(int jobId) const
     ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 4, nullptr, wanted);
     const IppMessage response(cupsDoRequest(http.get(), request, "/"));
     if (failed(response)) {
+        // Purged, or the server started afresh without its job history.
+        result.missing = cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND;
         result.error = requestError(http.get(), m_server);
         return result;
     }

@@ -41,6 +41,7 @@ public:
 
     struct JobStatus {
         bool known = false; // false: the server could not be asked (see error)
+        bool missing = false; // the server answered that it knows no such job
         int state = 0; // job-state: 3 pending ... 9 completed
         QStringList reasons; // job-state-reasons, without "none"
         QStringList printerReasons; // the printer's state reasons, without "none"

@@ -58,6 +58,8 @@ inline const QString customPDFPath = QStringLiteral("CustomPDFPath");
 inline const QString savedPrintInfo = QStringLiteral("SavedPrintInfo");
 // Seconds a print job may take to complete before it counts as failed and is cancelled.
 inline const QString printJobTimeoutSeconds = QStringLiteral("PrintJobTimeoutSeconds");
+// A scheduled print whose outcome is not logged yet: the fired moment and its job.
+inline const QString scheduledPrintInFlight = QStringLiteral("ScheduledPrintInFlight");
 inline const QString userSelectedLanguage = QStringLiteral("UserSelectedLanguage");
 // Where the humidity service gets its fix, place name and weather (texts; see README).
 inline const QString positionSource = QStringLiteral("PositionSource");

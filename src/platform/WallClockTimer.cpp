@@ -125,6 +125,8 @@ void WallClockTimer::onReadable()
     if (!m_armed)
         return;
     if (count == static_cast<ssize_t>(sizeof expirations) || (count < 0 && errno == ECANCELED)) {
+        if (count < 0)
+            Q_EMIT clockChanged();
         // Expired, or the clock was set: check the deadline against the clock as it is now.
         if (wallClockNow() >= m_deadline)
             fire();

@@ -26,6 +26,10 @@ public:
     bool isArmed() const;
     qint64 deadline() const;
 
+Q_SIGNALS:
+    // The system clock was set while the timer was armed.
+    void clockChanged();
+
 private:
     void onReadable();
     void arm();

@@ -40,14 +40,32 @@ QString listOrNone(const QStringList& keywords)
 
 } // namespace
 
-PrintRun::PrintRun(
-    PrinterManager* manager, const PdfDocument& document, const QString& fileName, PrinterManager::PrintDone done)
+PrintRun::PrintRun(PrinterManager* manager, const PdfDocument& document, const QString& fileName,
+    PrinterManager::PrintDone done, PrinterManager::JobAccepted accepted)
     : QObject(manager)
     , m_manager(manager)
     , m_pdf(document.data())
     , m_title(QFileInfo(document.path()).fileName())
     , m_fileName(fileName)
     , m_done(std::move(done))
+    , m_accepted(std::move(accepted))
+{
+    m_pollTimer.setSingleShot(true);
+    connect(&m_pollTimer, &QTimer::timeout, this, &PrintRun::poll);
+}
+
+PrintRun::PrintRun(PrinterManager* manager, const QString& queue, int jobId, const QString& fileName,
+    int timeoutSeconds, PrinterManager::PrintDone done)
+    : QObject(manager)
+    , m_manager(manager)
+    , m_fileName(fileName)
+    , m_done(std::move(done))
+    , m_following(true)
+    , m_queue(queue)
+    , m_jobId(jobId)
+    , m_timeoutSeconds(manager->jobTimeoutSeconds())
+    , m_deadline(std::chrono::seconds(std::max(timeoutSeconds, 0)))
+    , m_pollInterval(firstPollMs)
 {
     m_pollTimer.setSingleShot(true);
     connect(&m_pollTimer, &QTimer::timeout, this, &PrintRun::poll);
@@ -55,6 +73,14 @@ PrintRun::PrintRun(
 
 void PrintRun::start()
 {
+    if (m_following) {
+        // Asked once at once: the job may have ended while nobody followed it.
+        MainQueue::async([self = QPointer<PrintRun>(this)] {
+            if (self)
+                self->poll();
+        });
+        return;
+    }
     // A listing still under way (at start, say) is waited for before a printer is checked.
     if (m_manager->isUpdatingPrinterList())
         m_manager->updatePrinterList([this] { choosePrinter(); });
@@ -155,6 +181,8 @@ void PrintRun::submit(const QString& queue)
             m_jobId = submission.jobId;
             m_deadline = QDeadlineTimer(std::chrono::seconds(m_timeoutSeconds));
             m_pollInterval = firstPollMs;
+            if (m_accepted)
+                m_accepted(m_queue, m_jobId);
             Q_EMIT m_manager->printJobAccepted();
             m_pollTimer.start(m_pollInterval);
         });
@@ -171,6 +199,13 @@ void PrintRun::poll()
 
 void PrintRun::onJobStatus(const CupsPrintSystem::JobStatus& status)
 {
+    if (status.missing) {
+        fail(PrintError::printOperationFailed(
+            QStringLiteral("Job %1 on \"%2\" is no longer known to the print system; its outcome is unknown")
+                .arg(m_jobId)
+                .arg(m_queue)));
+        return;
+    }
     if (status.known && status.completed()) {
         succeed();
         return;

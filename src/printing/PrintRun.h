@@ -15,8 +15,12 @@
 class PrintRun : public QObject {
     Q_OBJECT
 public:
-    PrintRun(
-        PrinterManager* manager, const PdfDocument& document, const QString& fileName, PrinterManager::PrintDone done);
+    PrintRun(PrinterManager* manager, const PdfDocument& document, const QString& fileName,
+        PrinterManager::PrintDone done, PrinterManager::JobAccepted accepted = {});
+    // Follows a job sent earlier (by a run of the app that has ended) to its outcome;
+    // `timeoutSeconds` is what is left of its time to complete.
+    PrintRun(PrinterManager* manager, const QString& queue, int jobId, const QString& fileName, int timeoutSeconds,
+        PrinterManager::PrintDone done);
 
     void start();
 
@@ -40,6 +44,8 @@ private:
     QString m_title;
     QString m_fileName;
     PrinterManager::PrintDone m_done;
+    PrinterManager::JobAccepted m_accepted;
+    bool m_following = false;
     bool m_relisted = false;
     bool m_started = false;
     QString m_queue;

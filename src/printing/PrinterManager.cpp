@@ -175,7 +175,7 @@ QString PrinterManager::testPageFileName() const
     return QFileInfo(*m_customPDFPath).fileName();
 }
 
-void PrinterManager::printTestPage(PrintDone done)
+void PrinterManager::printTestPage(PrintDone done, JobAccepted accepted)
 {
     const QString fileName = testPageFileName();
     const std::optional<QString> custom = m_customPDFPath;
@@ -184,7 +184,8 @@ void PrinterManager::printTestPage(PrintDone done)
     // Reading and checking the file may stall too (a network folder): on the worker.
     m_worker.run<std::optional<PdfDocument>>(
         this, [custom, builtIn] { return openTestPage(custom, builtIn); },
-        [this, fileName, builtIn, done = std::move(done)](const std::optional<PdfDocument>& document) {
+        [this, fileName, builtIn, done = std::move(done), accepted = std::move(accepted)](
+            const std::optional<PdfDocument>& document) {
             if (!document) {
                 if (!builtIn)
                     Console::print(QStringLiteral("无法找到测试页PDF文件"));
@@ -193,14 +194,22 @@ void PrinterManager::printTestPage(PrintDone done)
                     done({ PrintError::pdfLoadFailed(), fileName });
                 return;
             }
-            printPDF(*document, fileName, done);
+            printPDF(*document, fileName, done, accepted);
         });
 }
 
-void PrinterManager::printPDF(const PdfDocument& document, const QString& fileName, PrintDone done)
+void PrinterManager::printPDF(
+    const PdfDocument& document, const QString& fileName, PrintDone done, JobAccepted accepted)
 {
     // The run belongs to this manager and goes away with it.
-    auto* run = new PrintRun(this, document, fileName, std::move(done));
+    auto* run = new PrintRun(this, document, fileName, std::move(done), std::move(accepted));
+    run->start();
+}
+
+void PrinterManager::followJob(
+    const QString& queue, int jobId, const QString& fileName, int secondsLeft, PrintDone done)
+{
+    auto* run = new PrintRun(this, queue, jobId, fileName, secondsLeft, std::move(done));
     run->start();
 }
 

@@ -29,6 +29,8 @@ public:
     };
 
     using PrintDone = std::function<void(const PrintOutcome&)>;
+    // The queue and the id of the job CUPS took, as soon as it took it.
+    using JobAccepted = std::function<void(const QString& queue, int jobId)>;
 
     explicit PrinterManager(QObject* parent = nullptr);
     ~PrinterManager() override;
@@ -48,8 +50,11 @@ public:
     QString testPageFileName() const;
     // Never shows a dialog. `done` gets the outcome on the main thread, never before
     // this returns: success once the job has completed, else why it did not.
-    void printTestPage(PrintDone done);
-    void printPDF(const PdfDocument& document, const QString& fileName, PrintDone done);
+    void printTestPage(PrintDone done, JobAccepted accepted = {});
+    void printPDF(const PdfDocument& document, const QString& fileName, PrintDone done, JobAccepted accepted = {});
+    // Follows a job sent before (by an earlier run) until CUPS ends it or the seconds
+    // left run out; a job CUPS no longer knows is a failure whose outcome is unknown.
+    void followJob(const QString& queue, int jobId, const QString& fileName, int secondsLeft, PrintDone done);
 
     // Shows the PDF chooser; a choice becomes the custom page at once.
     void selectCustomPDF();

@@ -133,12 +133,22 @@ void ScheduleManager::finishNextPrintDate(const Calendar& calendar, const QDateT
     // moves on by a day.
     if (!m_nextPrintDate || *m_nextPrintDate <= now || hasFired(*m_nextPrintDate)) {
         Console::print(QStringLiteral("Failed to calculate next print date, using default (1 day later)"));
-        setNextPrintDate(calendar.adding(Calendar::Unit::Day, 1, now));
+        // Whole seconds, and a day after the moment that fired rather than after the
+        // print it made, so the fallback does not creep later each day.
+        QDateTime base = QDateTime::fromSecsSinceEpoch(now.toSecsSinceEpoch(), QTimeZone::utc());
+        if (m_firedDeadline) {
+            const QDateTime fired = QDateTime::fromSecsSinceEpoch(*m_firedDeadline, QTimeZone::utc());
+            const auto dayAfterFiring = calendar.adding(Calendar::Unit::Day, 1, fired);
+            if (dayAfterFiring && *dayAfterFiring > now)
+                base = fired;
+        }
+        setNextPrintDate(calendar.adding(Calendar::Unit::Day, 1, base));
         postScheduleAdjusted(
             QStringLiteral("Failed to calculate next print date based on schedule settings, defaulted to tomorrow"));
     }
     if (m_nextPrintDate)
         UserDefaults::standard().setDate(nextPrintDateKey, *m_nextPrintDate);
+    settlePendingPrint();
 
     queue([done = std::move(done)] {
         if (done)

@@ -1,6 +1,7 @@
 #include "schedule/ScheduleManager.h"
 
 #include "humidity/HumidityService.h"
+#include "platform/Clock.h"
 #include "platform/Console.h"
 #include "platform/MainQueue.h"
 #include "platform/NotificationCenter.h"
@@ -25,8 +26,13 @@ ScheduleManager::ScheduleManager(PrinterManager* printerManager, AppContext* app
             m_scheduleOption = *option;
     }
     m_nextPrintDate = defaults.date(nextPrintDateKey);
+    resumeInterruptedPrint();
 
-    if (m_isEnabled)
+    if (!m_isEnabled)
+        return;
+    if (m_nextPrintDate && Clock::now().secsTo(*m_nextPrintDate) > longestLeadSeconds(m_scheduleOption.type))
+        replanIfTooFarAhead();
+    else
         setupTimer();
 }
 

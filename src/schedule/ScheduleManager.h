@@ -54,6 +54,13 @@ public:
     // Next print date: sets nextPrintDate, stores it, posts notices.
     void calculateNextPrintDate(Done done = {});
 
+    // A planned date further ahead than one period of its schedule (planned while the
+    // clock was wrong) is planned again from now. Checked at start and whenever the
+    // system clock is set.
+    void replanIfTooFarAhead();
+    // How far ahead a date of this schedule may lie: one period and a day.
+    static qint64 longestLeadSeconds(ScheduleType type);
+
     // At termination: cancel the armed timer, change nothing else.
     void cancelTimer();
     // The armed deadline in seconds since 1970, for the views and tests.
@@ -79,6 +86,15 @@ private:
     // A date whose whole second the timer has already fired for: arming it again would
     // fire at once and print the same moment twice.
     bool hasFired(const QDateTime& date) const;
+    // A scheduled print an earlier run did not see to its end: its moment is spent;
+    // its job is followed, or its unknown outcome logged.
+    void resumeInterruptedPrint();
+    // The in-flight record goes once its outcome is logged (or nothing was sent) and
+    // the next date has moved past its moment.
+    static void settlePendingPrint();
+    // Posts the result text the log keeps (nothing for `failure` is a success, which is
+    // also stored as the last successful print).
+    static void postPrintResult(const QString& fileName, const std::optional<QString>& failure);
 
     bool m_isEnabled = false;
     std::optional<QDateTime> m_nextPrintDate;

@@ -10,6 +10,7 @@
 #include "platform/WallClockTimer.h"
 #include "printing/PrinterManager.h"
 #include "schedule/AppContext.h"
+#include "schedule/PendingPrint.h"
 #include "shared/WakeTime.h"
 
 #include <algorithm>
@@ -17,6 +18,19 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QThread>
+
+namespace {
+
+// The stored in-flight record, when it is the one of this fired moment.
+std::optional<PendingPrint> pendingOf(qint64 firedAt)
+{
+    std::optional<PendingPrint> stored = PendingPrint::load();
+    if (stored && stored->firedAt != firedAt)
+        return std::nullopt;
+    return stored;
+}
+
+} // namespace
 
 void ScheduleManager::setupTimer()
 {
@@ -50,6 +64,9 @@ void ScheduleManager::setupTimerInternal()
     const qint64 deadline = date.toMSecsSinceEpoch() / 1000;
     m_armedDeadline = deadline;
     m_timer = std::make_unique<WallClockTimer>();
+    // Queued: the check may re-arm, which replaces the timer that tells of the change.
+    connect(m_timer.get(), &WallClockTimer::clockChanged, this, &ScheduleManager::replanIfTooFarAhead,
+        Qt::QueuedConnection);
     m_timer->schedule(deadline, [this] { timerFired(); });
     Console::print(QStringLiteral("Timer set to fire at wall time: ") + Console::date(date));
 
@@ -88,6 +105,8 @@ void ScheduleManager::timerFired()
     Console::print(QStringLiteral("Timer fired at: ") + Console::date(Clock::now()));
     // This moment is spent, even when the date behind it lies a fraction of a second ahead.
     m_firedDeadline = std::max(m_firedDeadline.value_or(m_armedDeadline), m_armedDeadline);
+    // On disk before anything is printed: a quit from here on must not fire it again.
+    PendingPrint { *m_firedDeadline }.store();
     queue([this] { handleTimerFired(); });
 }
 
@@ -98,6 +117,7 @@ void ScheduleManager::handleTimerFired(Done done)
     const quint64 switchOffs = m_switchOffs;
     auto replan = [this, done, switchOffs] {
         if (m_switchOffs != switchOffs) {
+            settlePendingPrint();
             if (done)
                 done();
             return;
@@ -137,25 +157,67 @@ void ScheduleManager::doPrint(Done done)
         Analytics::logEvent(QStringLiteral("Inkovara_printPageBySchedule"), {});
 
         // The result counts, and is posted, only once the job has completed (or failed).
-        QPointer<ScheduleManager> self(this);
-        m_printerManager->printTestPage([self, done](const PrinterManager::PrintOutcome& outcome) {
-            if (!self)
-                return;
-            if (outcome.succeeded()) {
-                Console::print(QStringLiteral("Print file [") + outcome.fileName + QStringLiteral("] result: success"));
-                UserDefaults::standard().setDate(DefaultsKey::lastSuccessfulPrintDate, Clock::now());
-                Console::print(QStringLiteral("已保存成功打印时间到 UserDefaults"));
-                NotificationCenter::defaultCenter().post(
-                    NotificationName::printResult, QStringLiteral("Success printed: ") + outcome.fileName);
+        // A print of a fired moment keeps its record up to date on disk, so that a quit
+        // while it is followed leaves the next start its job to follow.
+        std::optional<PendingPrint> pending;
+        if (m_firedDeadline) {
+            pending = pendingOf(*m_firedDeadline);
+            if (pending && !pending->printStarted()) {
+                pending->fileName = m_printerManager->testPageFileName();
+                pending->store();
             } else {
-                const QString description = outcome.error->resultDescription();
-                Console::print(QStringLiteral("Print file [") + outcome.fileName + QStringLiteral("] result: failed - ")
-                    + description);
-                NotificationCenter::defaultCenter().post(NotificationName::printResult,
-                    QStringLiteral("Failed to print: ") + outcome.fileName + QStringLiteral(": ") + description);
+                pending.reset();
             }
-            if (done)
-                done();
-        });
+        }
+        QPointer<ScheduleManager> self(this);
+        auto accepted = [pending](const QString& queue, int jobId) {
+            if (!pending || !pendingOf(pending->firedAt))
+                return;
+            PendingPrint sent = *pending;
+            sent.queue = queue;
+            sent.jobId = jobId;
+            sent.acceptedAt = Clock::now().toSecsSinceEpoch();
+            sent.store();
+            Console::print(QStringLiteral("Scheduled print sent as job %1 on \"%2\"; following it until it ends")
+                               .arg(jobId)
+                               .arg(queue));
+        };
+        m_printerManager->printTestPage(
+            [self, done, pending](const PrinterManager::PrintOutcome& outcome) {
+                if (!self)
+                    return;
+                postPrintResult(outcome.fileName,
+                    outcome.error ? std::optional<QString>(outcome.error->resultDescription()) : std::nullopt);
+                if (pending)
+                    PendingPrint::markReported(pending->firedAt);
+                if (done)
+                    done();
+            },
+            accepted);
     });
+}
+
+void ScheduleManager::settlePendingPrint()
+{
+    const std::optional<PendingPrint> pending = PendingPrint::load();
+    if (!pending || (pending->printStarted() && !pending->reported))
+        return;
+    const auto next = UserDefaults::standard().date(DefaultsKey::nextPrintDate);
+    if (!next || next->toSecsSinceEpoch() > pending->firedAt)
+        PendingPrint::clear();
+}
+
+void ScheduleManager::postPrintResult(const QString& fileName, const std::optional<QString>& failure)
+{
+    if (!failure) {
+        Console::print(QStringLiteral("Print file [") + fileName + QStringLiteral("] result: success"));
+        UserDefaults::standard().setDate(DefaultsKey::lastSuccessfulPrintDate, Clock::now());
+        Console::print(QStringLiteral("已保存成功打印时间到 UserDefaults"));
+        NotificationCenter::defaultCenter().post(
+            NotificationName::printResult, QStringLiteral("Success printed: ") + fileName);
+        return;
+    }
+    Console::print(QStringLiteral("Print file [") + fileName + QStringLiteral("] result: failed - ") + *failure);
+    NotificationCenter::defaultCenter().post(
+        NotificationName::printResult, QStringLiteral("Failed to print: ") + fileName + QStringLiteral(": ") + *failure);
 }

@@ -193,6 +193,9 @@ void NextPrintDateTest::nextDate_data()
     QTest::newRow("weekly without weekday")
         << QByteArray("UTC") << utc("2025-06-15T10:11:12") << weeklyNoDay << QDateTime() << utc("2025-06-16T10:11:12")
         << fallbackLine << QStringList { fallbackNotice };
+    QTest::newRow("fallback at whole seconds")
+        << QByteArray("UTC") << utc("2025-06-15T10:11:12.345") << weeklyNoDay << QDateTime()
+        << utc("2025-06-16T10:11:12") << fallbackLine << QStringList { fallbackNotice };
     QTest::newRow("fallback over the spring-forward night")
         << QByteArray("Europe/Berlin") << utc("2025-03-29T19:30:45") << weeklyNoDay << QDateTime()
         << utc("2025-03-30T18:30:45") << fallbackLine << QStringList { fallbackNotice };

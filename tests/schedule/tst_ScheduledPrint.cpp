@@ -45,6 +45,7 @@ private Q_SLOTS:
     void pastDateFiresRightAfterStart();
     void firingPrintsThenPlansFromTheEnd();
     void autoFiringThatDeclines();
+    void fallbackFollowsTheFiredMoment();
     void printOnPrivateServer();
 
 private:
@@ -201,6 +202,25 @@ void ScheduledPrintTest::autoFiringThatDeclines()
     QCOMPARE(manager->timerDeadline(), std::optional(utc("2030-06-16T21:00:00").toSecsSinceEpoch()));
     QTest::qWait(20);
     QCOMPARE(m_log->logs().size(), 1);
+}
+
+// A schedule that yields no date falls back to a day after the moment that fired, at
+// whole seconds: not a day after the print ended, which would creep later each day.
+void ScheduledPrintTest::fallbackFollowsTheFiredMoment()
+{
+    CupsServer unreachable(CupsServer::Mode::unreachable);
+    const QDateTime missed = QDateTime::currentDateTimeUtc().addSecs(-3600);
+    UserDefaults::standard().setBool(ScheduleManager::enabledKey, true);
+    UserDefaults::standard().setDate(ScheduleManager::nextPrintDateKey, missed);
+
+    auto manager = makeManager(R"({"type":"weekly","hour":14,"minute":0})");
+    QTRY_COMPARE(m_results.size(), 1);
+    const QDateTime expected = QDateTime::fromSecsSinceEpoch(missed.toSecsSinceEpoch(), QTimeZone::utc()).addDays(1);
+    QTRY_COMPARE(manager->timerDeadline(), std::optional(expected.toSecsSinceEpoch()));
+    QCOMPARE(manager->nextPrintDate(), std::optional(expected));
+    QCOMPARE(UserDefaults::standard().date(ScheduleManager::nextPrintDateKey), std::optional(expected));
+    // The fired moment's record is gone once the next date has moved past it.
+    QVERIFY(!UserDefaults::standard().contains(DefaultsKey::scheduledPrintInFlight));
 }
 
 void ScheduledPrintTest::printOnPrivateServer()

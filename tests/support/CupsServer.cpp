@@ -55,8 +55,9 @@ bool writeFile(const QString& path, const QString& text)
 
 } // namespace
 
-CupsServer::CupsServer(Mode mode)
+CupsServer::CupsServer(Mode mode, bool slowDevice)
     : m_mode(mode)
+    , m_slowDevice(slowDevice)
 {
     // The queues' filters run as lp and must reach the spool below this folder.
     QFile::setPermissions(m_dir.path(),
@@ -133,6 +134,14 @@ bool CupsServer::startCupsd()
     for (const char* name : { "spool", "spool/tmp", "log", "cache", "state", "ppd" })
         root.mkpath(QString::fromLatin1(name));
 
+    QString serverBin = QStringLiteral("/usr/lib/cups");
+    if (m_slowDevice) {
+        serverBin = root.filePath(QStringLiteral("bin"));
+        if (!makeServerBin(serverBin)) {
+            m_error = QStringLiteral("cannot make the server's programs folder");
+            return false;
+        }
+    }
     const bool asRoot = ::geteuid() == 0;
     QString files = QStringLiteral("ServerRoot %1\n"
                                    "RequestRoot %1/spool\n"
@@ -142,10 +151,10 @@ bool CupsServer::startCupsd()
                                    "AccessLog %1/log/access_log\n"
                                    "ErrorLog %1/log/error_log\n"
                                    "PageLog %1/log/page_log\n"
-                                   "ServerBin /usr/lib/cups\n"
+                                   "ServerBin %2\n"
                                    "DataDir /usr/share/cups\n"
                                    "FileDevice Yes\n")
-                        .arg(root.path());
+                        .arg(root.path(), serverBin);
     if (asRoot)
         files += QStringLiteral("SystemGroup root\nUser lp\nGroup lp\n");
     const QString conf = QStringLiteral("Listen %1\n"
@@ -197,6 +206,44 @@ bool CupsServer::startCupsd()
     }
     m_error = QStringLiteral("cupsd did not listen within 10 s");
     return false;
+}
+
+bool CupsServer::makeServerBin(const QString& folder)
+{
+    const QDir system(QStringLiteral("/usr/lib/cups"));
+    const QDir bin(folder);
+    if (!bin.mkpath(QStringLiteral("backend")))
+        return false;
+    for (const QString& name : system.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        if (name != QLatin1String("backend") && !QFile::link(system.filePath(name), bin.filePath(name)))
+            return false;
+    }
+    const QDir backends(system.filePath(QStringLiteral("backend")));
+    for (const QString& name : backends.entryList(QDir::Files | QDir::NoDotAndDotDot)) {
+        if (!QFile::link(backends.filePath(name), bin.filePath(QStringLiteral("backend/") + name)))
+            return false;
+    }
+    // Run as lp; the server refuses programs that others may change.
+    const QString slow = bin.filePath(QStringLiteral("backend/slow"));
+    if (!writeFile(slow,
+            QStringLiteral("#!/bin/sh\n"
+                           "# slow:/SECONDS takes that long over each job, then completes it.\n"
+                           "if [ $# -eq 0 ]; then echo 'direct slow \"Unknown\" \"Slow test device\"'; exit 0; fi\n"
+                           "seconds=${DEVICE_URI#slow:/}\n"
+                           "sleep \"${seconds:-5}\"\n"
+                           "if [ $# -ge 6 ]; then cat \"$6\" > /dev/null; else cat > /dev/null; fi\n"
+                           "exit 0\n")))
+        return false;
+    const auto readable = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+        | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    return QFile::setPermissions(slow, readable | QFileDevice::WriteOwner)
+        && QFile::setPermissions(bin.path(), readable | QFileDevice::WriteOwner)
+        && QFile::setPermissions(bin.filePath(QStringLiteral("backend")), readable | QFileDevice::WriteOwner);
+}
+
+bool CupsServer::addSlowQueue(const QString& name, int seconds)
+{
+    return addQueue(name, QStringLiteral("slow:/%1").arg(seconds));
 }
 
 bool CupsServer::run(const QString& program, const QStringList& arguments)

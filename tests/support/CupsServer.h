@@ -25,7 +25,9 @@ public:
         unresponsive, // a socket that accepts connections and never answers
     };
 
-    explicit CupsServer(Mode mode = Mode::running);
+    // With `slowDevice`, the server also has the "slow" backend: a device URI
+    // slow:/SECONDS takes that long over each job, then completes it.
+    explicit CupsServer(Mode mode = Mode::running, bool slowDevice = false);
     ~CupsServer();
     CupsServer(const CupsServer&) = delete;
     CupsServer& operator=(const CupsServer&) = delete;
@@ -41,6 +43,8 @@ public:
     QString outputPath(const QString& name) const;
     // A queue with the PDF driver on any device URI (one that fails, one that never ends).
     bool addQueue(const QString& name, const QString& deviceUri);
+    // A queue on the slow device (needs `slowDevice`): each job takes `seconds`.
+    bool addSlowQueue(const QString& name, int seconds);
     bool setDefaultQueue(const QString& name);
     bool deleteQueue(const QString& name);
     // cupsdisable: the queue keeps jobs but prints none (printer-state 5).
@@ -64,6 +68,8 @@ public:
 
 private:
     bool startCupsd();
+    // The server's programs folder: the system's, with the slow backend added.
+    bool makeServerBin(const QString& folder);
     void pointProcessAt(const QString& server);
     bool run(const QString& program, const QStringList& arguments);
 
@@ -76,6 +82,7 @@ private:
     std::optional<QList<Job>> jobs(const QString& name) const;
 
     Mode m_mode;
+    bool m_slowDevice = false;
     QTemporaryDir m_dir;
     QProcess m_cupsd;
     std::unique_ptr<QLocalServer> m_silentServer;
