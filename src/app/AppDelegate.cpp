@@ -7,6 +7,7 @@
 #include "platform/Analytics.h"
 #include "platform/Bundle.h"
 #include "platform/Console.h"
+#include "platform/MainQueue.h"
 #include "platform/SystemLog.h"
 #include "printing/PrinterManager.h"
 #include "printlog/LogManager.h"
@@ -17,7 +18,13 @@
 #include "update/SoftwareUpdater.h"
 #include "update/UpdaterManager.h"
 
+#include <QDeadlineTimer>
+
 namespace {
+
+// How long an exit may wait for CUPS calls under way (each is bounded by its own
+// time-out) and the steps they lead to.
+constexpr int pendingWorkLimitMs = 10000;
 
 QString infoText(const QString& key)
 {
@@ -107,11 +114,20 @@ void AppDelegate::togglePopover()
     m_popover->showRelativeTo(m_statusItem->buttonGeometry());
 }
 
-void AppDelegate::applicationWillTerminate()
+void AppDelegate::finishPendingWork()
 {
     // An open schedule editor saves as it closes, while the managers are all there.
     if (m_popover)
         m_popover->closePopover();
+    // The event loop has ended: what the save and earlier events queued runs here.
+    if (!MainQueue::runPending(QDeadlineTimer(pendingWorkLimitMs)))
+        Console::print(QStringLiteral("[退出] Some pending work did not finish before the app ended"));
+}
+
+void AppDelegate::applicationWillTerminate()
+{
+    finishPendingWork();
+    // After the wake time the re-plan may just have sent, on the same connection.
     if (m_xpcClient)
         m_xpcClient->close();
     if (m_scheduleManager)

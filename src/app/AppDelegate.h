@@ -38,6 +38,11 @@ public:
     LogManager* logManager() const override { return m_logManager.get(); }
     XPCClientProtocol* xpcClient() const override { return m_xpcClient.get(); }
 
+    // The one place an exit runs what is still pending before the process ends: an
+    // open editor's save, the re-plan, next date, log records and wake time it queued,
+    // and CUPS calls under way (a job id still to be recorded). Bounded in time.
+    void finishPendingWork();
+
 private:
     void printBundleVersion();
 

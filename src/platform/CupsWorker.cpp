@@ -10,6 +10,9 @@ CupsWorker::~CupsWorker()
     {
         const std::lock_guard lock(m_mutex);
         m_stopping = true;
+        // Calls never started keep no promise.
+        for (std::size_t i = 0; i < m_tasks.size(); ++i)
+            MainQueue::fulfil();
         m_tasks.clear();
     }
     m_wake.notify_all();

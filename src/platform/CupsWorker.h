@@ -28,12 +28,16 @@ public:
     template <typename Result>
     void run(QObject* context, std::function<Result()> call, std::function<void(Result)> done)
     {
+        // The result is promised to the main queue from now, so the end of the process
+        // can wait for a call under way to land.
+        MainQueue::expect();
         post([context = QPointer<QObject>(context), call = std::move(call), done = std::move(done)] {
             Result result = call();
             MainQueue::async([context, done, result = std::move(result)] {
                 if (context && done)
                     done(result);
             });
+            MainQueue::fulfil();
         });
     }
 

@@ -3,11 +3,15 @@
 #include "app/AppDelegate.h"
 #include "app/InkovaraApp.h"
 #include "app/StatusItem.h"
+#include "app/TerminationSignals.h"
 #include "platform/Analytics.h"
 #include "platform/Bundle.h"
+#include "platform/Console.h"
 #include "platform/UserDefaults.h"
+#include "printlog/LogManager.h"
 #include "schedule/ScheduleManager.h"
 #include "schedule/ScheduleOption.h"
+#include "support/TestEnvironment.h"
 #include "support/WidgetTestMain.h"
 #include "ui/MenuBarView.h"
 #include "ui/ScheduleConfigView.h"
@@ -21,6 +25,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <csignal>
+#include <unistd.h>
 
 using InfoDictionary = std::optional<QVariantMap>;
 
@@ -217,6 +224,51 @@ private Q_SLOTS:
         QCOMPARE(delegate->scheduleManager()->timerDeadline(), std::nullopt);
         QVERIFY(delegate->scheduleManager()->isEnabled());
         QCOMPARE(readFile(defaults.fileName()), settingsBefore);
+    }
+
+    // SIGTERM (a logout) while the editor is open after a type change: the option, the
+    // re-plan's next date and the log record are on disk when the process ends, though
+    // the event loop never runs again after the signal.
+    void sigtermWithTheEditorOpenKeepsTheReplan()
+    {
+        UserDefaults& defaults = UserDefaults::standard();
+        // Weekly on Saturday at 14:00, planned well ahead.
+        const QDateTime saturday = QDateTime::currentDateTimeUtc().addDays(6);
+        defaults.setBool(DefaultsKey::printScheduleEnabled, true);
+        defaults.setDate(DefaultsKey::nextPrintDate, saturday);
+
+        InkovaraApp app;
+        AppDelegate* delegate = app.appDelegate();
+        TerminationSignals termination;
+        connect(&termination, &TerminationSignals::received, qApp, [] { QCoreApplication::quit(); });
+        QVERIFY(termination.isInstalled());
+        LineCapture console;
+        QTimer::singleShot(300, qApp, [&] {
+            delegate->togglePopover();
+            auto* view = qobject_cast<MenuBarView*>(delegate->popover()->content());
+            view->showScheduleConfig();
+            auto* editor = qobject_cast<ScheduleConfigView*>(view->sheetHost()->currentContent());
+            // Daily, chosen on screen and never confirmed.
+            editor->findChild<SegmentedControl*>()->findChildren<QAbstractButton*>().at(0)->click();
+            ::kill(::getpid(), SIGTERM);
+        });
+        app.run();
+
+        UserDefaults stored(defaults.fileName());
+        const auto option = stored.data(DefaultsKey::scheduleOption);
+        QVERIFY(option);
+        QCOMPARE(ScheduleOption::fromJson(*option)->type, ScheduleType::daily);
+        const auto next = stored.date(DefaultsKey::nextPrintDate);
+        QVERIFY(next);
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        QVERIFY2(*next > now && *next <= now.addDays(1), qPrintable(next->toString(Qt::ISODate)));
+        QCOMPARE(next->toLocalTime().time(), QTime(14, 0));
+        QVERIFY(console.contains(QStringLiteral("nextPrint time: ") + Console::date(*next)));
+
+        QFile log(delegate->logManager()->logFilePath());
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QByteArray records = log.readAll();
+        QVERIFY2(records.contains("User updated print schedule: Print every day at 14:00"), records.constData());
     }
 
     void terminationBeforeLaunchSkipsMissingParts()
