@@ -50,6 +50,7 @@ ScheduleConfigView::ScheduleConfigView(const ScheduleOption& option, std::functi
     layout->addStretch(1);
     syncControls();
     refreshSummary();
+    m_shownOption = editedOption();
 }
 
 QString ScheduleConfigView::localized(const QString& key) const
@@ -267,7 +268,9 @@ void ScheduleConfigView::saveOnLeaving()
     if (m_left)
         return;
     m_left = true;
-    saveSchedule();
+    // Looking at the schedule is not changing it: no write, no re-plan, no log record.
+    if (editedOption() != m_shownOption)
+        saveSchedule();
 }
 
 void ScheduleConfigView::hideEvent(QHideEvent* event)

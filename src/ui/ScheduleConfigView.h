@@ -12,9 +12,10 @@ class ScheduleManager;
 class SegmentedControl;
 
 // The schedule editor sheet: type, time of day, and the weekday or day of the month,
-// with a live summary sentence. "Close" always saves; so does every other way the
-// sheet goes away (a click outside the popover, Escape, the popover closing, the app
-// quitting), so a choice made on screen is never dropped.
+// with a live summary sentence. "Close" saves a changed option; so does every other
+// way the sheet goes away (a click outside the popover, Escape, the popover closing,
+// the app quitting), so a choice made on screen is never dropped. An editor left
+// without a change saves nothing.
 class ScheduleConfigView : public QWidget {
     Q_OBJECT
 public:
@@ -66,4 +67,5 @@ private:
     QWidget* m_dayOfMonthRow = nullptr;
     QLabel* m_summary = nullptr;
     bool m_left = false;
+    ScheduleOption m_shownOption; // what the controls showed when the sheet opened
 };

@@ -3,7 +3,9 @@
 #include "platform/Bundle.h"
 #include "platform/StringFormat.h"
 #include "ui/popup/PopupFamily.h"
+#include "ui/popup/Popover.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
@@ -136,8 +138,25 @@ void UpdateResultDialog::follow(SoftwareUpdater* updater, QWidget* popover)
     if (!updater)
         return;
     QPointer<QWidget> target = popover;
-    connect(updater, &SoftwareUpdater::checkFinished, updater,
-        [target](const SoftwareUpdater::CheckResult& result) { present(result, target); });
+    connect(updater, &SoftwareUpdater::checkFinished, updater, [target](const SoftwareUpdater::CheckResult& result) {
+        // A sheet open over the popover may hold an edit the user has not finished:
+        // the answer waits until the popover closes instead of closing it.
+        auto* shown = target ? qobject_cast<Popover*>(target->window()) : nullptr;
+        if (shown && shown->isShown() && PopupFamily::visibleMembers(shown).size() > 1) {
+            static QPointer<QObject> waiting;
+            delete waiting; // a newer answer replaces one still waiting
+            auto* context = new QObject(shown);
+            waiting = context;
+            connect(shown, &Popover::closed, context, [context, result, target] {
+                context->deleteLater();
+                // After the popover and its sheets have finished closing.
+                QMetaObject::invokeMethod(
+                    qApp, [result, target] { present(result, target); }, Qt::QueuedConnection);
+            });
+            return;
+        }
+        present(result, target);
+    });
 }
 
 void UpdateResultDialog::openDownloadPage()

@@ -18,7 +18,8 @@ public:
     // The window goes where the popover was, inside the screen; a newer answer replaces
     // an older one still open.
     static UpdateResultDialog* present(const SoftwareUpdater::CheckResult& result, QWidget* popover = nullptr);
-    // Presents the answer of every check the updater finishes.
+    // Presents the answer of every check the updater finishes; one that comes while a
+    // sheet is open over the popover waits until the popover closes.
     static void follow(SoftwareUpdater* updater, QWidget* popover);
 
 private:

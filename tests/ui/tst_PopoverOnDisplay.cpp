@@ -6,6 +6,7 @@
 #include "printing/PrinterManager.h"
 #include "printlog/LogManager.h"
 #include "schedule/ScheduleManager.h"
+#include "support/CupsServer.h"
 #include "support/TestAppContext.h"
 #include "support/TestEnvironment.h"
 #include "ui/LanguageSelectorView.h"
@@ -13,6 +14,7 @@
 #include "ui/ScheduleConfigView.h"
 #include "ui/popup/Popover.h"
 #include "ui/popup/SheetHost.h"
+#include "ui/widgets/SegmentedControl.h"
 #include "update/UpdaterManager.h"
 
 #include <QAbstractItemView>
@@ -29,6 +31,7 @@
 #include <QSystemTrayIcon>
 #include <QTest>
 #include <QThread>
+#include <QToolButton>
 
 namespace {
 
@@ -243,6 +246,56 @@ private Q_SLOTS:
         clickAt(m_tray->geometry().center());
         QTRY_VERIFY(m_popover->isShown());
         QTest::qWait(200);
+    }
+
+    // Escape on an open drop-down list closes that list only: not the popover, not the
+    // editor under it, and the editor saves nothing for it.
+    void escapeOnAnOpenListClosesOnlyTheList()
+    {
+        CupsServer cups;
+        QVERIFY2(cups.isReady(), qPrintable(cups.errorString()));
+        QVERIFY(cups.addPdfQueue(QStringLiteral("Office_A")));
+        QVERIFY(cups.addPdfQueue(QStringLiteral("Office_B")));
+        m_printers->updatePrinterList();
+        QTRY_COMPARE_WITH_TIMEOUT(m_printers->availablePrinters().size(), 2, 10000);
+        QVERIFY(m_popover->isShown());
+        const ScheduleOption before = m_schedule->scheduleOption();
+
+        auto escapeOn = [](QComboBox* list) {
+            clickOn(list);
+            QTRY_VERIFY(list->view()->isVisible());
+            QTest::qWait(100);
+            xdotool({ QStringLiteral("key"), QStringLiteral("Escape") });
+            QTRY_VERIFY(!list->view()->isVisible());
+            QTest::qWait(300);
+        };
+        escapeOn(child<QComboBox>(m_view, "printerPicker"));
+        QVERIFY(m_popover->isShown());
+
+        clickOn(child<QPushButton>(m_view, "scheduleButton"));
+        QTRY_COMPARE(m_view->shownSheet(), MenuBarView::Sheet::scheduleConfig);
+        auto* editor = qobject_cast<ScheduleConfigView*>(m_view->sheetHost()->currentContent());
+        QVERIFY(editor);
+        QTest::qWait(200);
+        const QList<QToolButton*> types = editor->findChild<SegmentedControl*>()->findChildren<QToolButton*>();
+        for (const char* name : { "hourPicker", "minutePicker", "dayOfWeekPicker", "dayOfMonthPicker" }) {
+            // Each list is shown by its own type.
+            if (qstrcmp(name, "dayOfWeekPicker") == 0)
+                clickOn(types.at(1));
+            if (qstrcmp(name, "dayOfMonthPicker") == 0)
+                clickOn(types.at(2));
+            auto* list = child<QComboBox>(editor, name);
+            QTRY_VERIFY(list->isVisible());
+            escapeOn(list);
+            QVERIFY2(m_view->sheetHost()->isPresenting(), name);
+            QVERIFY2(m_popover->isShown(), name);
+        }
+        // Back to the type it had: closing saves nothing.
+        clickOn(types.at(static_cast<int>(ScheduleTypes::allCases().indexOf(before.type))));
+        clickOn(child<QPushButton>(editor, "closeButton"));
+        QTRY_COMPARE(m_view->shownSheet(), MenuBarView::Sheet::none);
+        QVERIFY(m_popover->isShown());
+        QCOMPARE(m_schedule->scheduleOption(), before);
     }
 
     void dropDownInsideASheetKeepsTheFamilyOpen()

@@ -97,41 +97,47 @@ private Q_SLOTS:
     {
         QTest::addColumn<ScheduleOption>("start");
         QTest::addColumn<QStringList>("steps");
-        QTest::addColumn<ScheduleOption>("saved");
+        // Nothing when the shown option is the one the sheet opened with.
+        QTest::addColumn<QList<ScheduleOption>>("saved");
 
         const auto daily = ScheduleType::daily;
         const auto weekly = ScheduleType::weekly;
         const auto monthly = ScheduleType::monthly;
         const auto automatic = ScheduleType::automatic;
-        QTest::newRow("unchanged") << option(weekly, 14, 0, 7) << QStringList {} << option(weekly, 14, 0, 7);
+        using Saves = QList<ScheduleOption>;
+        QTest::newRow("unchanged") << option(weekly, 14, 0, 7) << QStringList {} << Saves {};
         QTest::newRow("daily to weekly shows Saturday")
-            << option(daily, 7, 5) << QStringList { "type:1" } << option(weekly, 7, 5, 7);
+            << option(daily, 7, 5) << QStringList { "type:1" } << Saves { option(weekly, 7, 5, 7) };
         QTest::newRow("daily to monthly shows day 1")
-            << option(daily, 7, 5) << QStringList { "type:2" } << option(monthly, 7, 5, std::nullopt, 1);
-        QTest::newRow("weekday survives a detour")
-            << option(weekly, 8, 5, 3) << QStringList { "type:2", "type:1" } << option(weekly, 8, 5, 3);
-        QTest::newRow("weekday not saved for monthly") << option(weekly, 14, 0,
-            7) << QStringList { "weekday:2", "type:2" } << option(monthly, 14, 0, std::nullopt, 1);
+            << option(daily, 7, 5) << QStringList { "type:2" } << Saves { option(monthly, 7, 5, std::nullopt, 1) };
+        QTest::newRow("weekday survives a detour: back where it was")
+            << option(weekly, 8, 5, 3) << QStringList { "type:2", "type:1" } << Saves {};
+        QTest::newRow("weekday not saved for monthly") << option(weekly, 14, 0, 7)
+                                                       << QStringList { "weekday:2", "type:2" }
+                                                       << Saves { option(monthly, 14, 0, std::nullopt, 1) };
         QTest::newRow("monthly to daily drops the day")
-            << option(monthly, 0, 0, std::nullopt, 31) << QStringList { "type:0" } << option(daily, 0, 0);
+            << option(monthly, 0, 0, std::nullopt, 31) << QStringList { "type:0" } << Saves { option(daily, 0, 0) };
         QTest::newRow("auto keeps only the time")
             << option(weekly, 14, 0, 7) << QStringList { "type:3", "hour:23", "minute:59" }
-            << option(automatic, 23, 59);
-        QTest::newRow("hidden day comes back")
-            << option(monthly, 6, 30, std::nullopt, 15) << QStringList { "type:1", "weekday:4", "type:2" }
-            << option(monthly, 6, 30, std::nullopt, 15);
-        QTest::newRow("out of range kept") << option(weekly, 25, 61, 9) << QStringList {} << option(weekly, 25, 61, 9);
+            << Saves { option(automatic, 23, 59) };
+        QTest::newRow("hidden day comes back: back where it was")
+            << option(monthly, 6, 30, std::nullopt, 15) << QStringList { "type:1", "weekday:4", "type:2" } << Saves {};
+        QTest::newRow("same time picked again")
+            << option(daily, 7, 5) << QStringList { "hour:7", "minute:5" } << Saves {};
+        QTest::newRow("out of range kept") << option(weekly, 25, 61, 9) << QStringList {} << Saves {};
         QTest::newRow("out of range replaced")
             << option(monthly, 25, 61, std::nullopt, 40) << QStringList { "hour:3", "minute:7", "day:31" }
-            << option(monthly, 3, 7, std::nullopt, 31);
-        QTest::newRow("weekday index 0 kept") << option(weekly, 1, 2, 0) << QStringList {} << option(weekly, 1, 2, 0);
+            << Saves { option(monthly, 3, 7, std::nullopt, 31) };
+        QTest::newRow("weekday index 0 kept") << option(weekly, 1, 2, 0) << QStringList {} << Saves {};
+        QTest::newRow("weekday index 0 replaced")
+            << option(weekly, 1, 2, 0) << QStringList { "weekday:1" } << Saves { option(weekly, 1, 2, 1) };
     }
 
     void closeSavesTheShownOption()
     {
         QFETCH(ScheduleOption, start);
         QFETCH(QStringList, steps);
-        QFETCH(ScheduleOption, saved);
+        QFETCH(QList<ScheduleOption>, saved);
 
         QList<ScheduleOption> saves;
         ScheduleConfigView view(
@@ -141,8 +147,7 @@ private Q_SLOTS:
         play(view, steps);
         QVERIFY(saves.isEmpty());
         QTest::mouseClick(child<QPushButton>(&view, "closeButton"), Qt::LeftButton);
-        QCOMPARE(saves.size(), 1);
-        QCOMPARE(saves.first(), saved);
+        QCOMPARE(saves, saved);
         QCOMPARE(dismissed.count(), 1);
     }
 

@@ -7,7 +7,10 @@
 #include "support/TestEnvironment.h"
 #include "support/VirtualDisplay.h"
 #include "ui/CheckForUpdatesView.h"
+#include "ui/ScheduleConfigView.h"
 #include "ui/UpdateResultDialog.h"
+#include "ui/popup/SheetHost.h"
+#include "ui/widgets/SegmentedControl.h"
 #include "ui/popup/Popover.h"
 #include "update/SoftwareUpdater.h"
 
@@ -16,6 +19,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QToolButton>
 #include <QSystemTrayIcon>
 #include <QTcpServer>
 #include <QTest>
@@ -144,6 +149,67 @@ private Q_SLOTS:
         QVERIFY(display->click(ok->mapToGlobal(ok->rect().center())));
         QTRY_VERIFY_WITH_TIMEOUT(!answer, 10000);
         disconnect(toggle);
+    }
+
+    // A slow server answers while the user is half-way through the schedule editor: the
+    // answer closes nothing and saves nothing; it shows once the user closes the popover.
+    void answerWaitsForAnOpenEditor()
+    {
+        m_server.setResponse(QStringLiteral("/slow.json"), { 200, "{\"version\":\"1.0.0\"}", "application/json", 1500 });
+        SoftwareUpdater updater(m_server.url(QStringLiteral("/slow.json")), QStringLiteral("1.0.0"));
+        updater.start();
+
+        auto* content = new QWidget;
+        content->setFixedSize(300, 400);
+        auto* layout = new QVBoxLayout(content);
+        auto* check = new CheckForUpdatesView(&updater, content);
+        layout->addWidget(check, 0, Qt::AlignCenter);
+        Popover popover(content);
+        SheetHost sheets(content);
+        UpdateResultDialog::follow(&updater, &popover);
+
+        popover.showRelativeTo(m_tray->geometry());
+        QVERIFY(QTest::qWaitForWindowExposed(&popover));
+        QTest::qWait(200);
+        QPushButton* update = check->button();
+        QTRY_VERIFY(update->isEnabled());
+        const int requestsBefore = m_server.requestCount(QStringLiteral("/slow.json"));
+        QVERIFY(display->click(update->mapToGlobal(update->rect().center())));
+        QTRY_COMPARE(m_server.requestCount(QStringLiteral("/slow.json")), requestsBefore + 1);
+
+        QList<ScheduleOption> saves;
+        auto* editor = new ScheduleConfigView({ ScheduleType::weekly, 14, 0, 7, std::nullopt },
+            [&](const ScheduleOption& option) { saves.append(option); }, nullptr);
+        QVERIFY(sheets.present(editor));
+        QVERIFY(QTest::qWaitForWindowExposed(editor->window()));
+        QTest::qWait(200);
+        // Daily chosen, nothing confirmed yet.
+        QToolButton* daily = nullptr;
+        for (auto* segment : editor->findChild<SegmentedControl*>()->findChildren<QToolButton*>()) {
+            if (segment->text() == QStringLiteral("Daily"))
+                daily = segment;
+        }
+        QVERIFY(daily);
+        QVERIFY(display->click(daily->mapToGlobal(daily->rect().center())));
+        QTRY_COMPARE(editor->selectedType(), ScheduleType::daily);
+
+        QSignalSpy finished(&updater, &SoftwareUpdater::checkFinished);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 20000);
+        QTest::qWait(500);
+        QVERIFY(!shownAnswer());
+        QVERIFY(popover.isShown());
+        QVERIFY(sheets.isPresenting());
+        QVERIFY(saves.isEmpty());
+
+        // The user leaves: the choice is saved by that, and the answer shows.
+        QVERIFY(display->click(QPoint(100, 650)));
+        QTRY_VERIFY_WITH_TIMEOUT(!popover.isShown(), 10000);
+        QCOMPARE(saves.size(), 1);
+        QPointer<UpdateResultDialog> answer;
+        QTRY_VERIFY_WITH_TIMEOUT((answer = shownAnswer()), 10000);
+        QVERIFY(answer->findChild<QLabel*>(QStringLiteral("headline"))->text().startsWith(QStringLiteral("You’re up to date.")));
+        answer->close();
+        QTRY_VERIFY(!answer);
     }
 
     void cleanupTestCase() { m_tray.reset(); }

@@ -1,5 +1,6 @@
 #include "ui/popup/Popover.h"
 
+#include "ui/popup/ListEscape.h"
 #include "ui/popup/PopupFamily.h"
 
 #include <QCursor>
@@ -22,6 +23,8 @@ Popover::Popover(QWidget* content)
     , m_content(content)
 {
     setAttribute(Qt::WA_NoMouseReplay);
+    // Escape on a drop-down list in the popover or a sheet closes only that list.
+    ListEscape::install();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addStretch();
