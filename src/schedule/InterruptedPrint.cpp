@@ -18,14 +18,18 @@ void ScheduleManager::resumeInterruptedPrint()
     const std::optional<PendingPrint> pending = PendingPrint::load();
     if (!pending)
         return;
-    // Whatever became of it, this moment has fired: it is never fired again.
-    m_firedDeadline = std::max(m_firedDeadline.value_or(pending->firedAt), pending->firedAt);
     const QString moment = Console::date(QDateTime::fromSecsSinceEpoch(pending->firedAt, QTimeZone::utc()));
-
-    if (pending->reported || !pending->printStarted()) {
-        if (!pending->printStarted())
-            Console::print(QStringLiteral("The scheduled print of ") + moment
-                + QStringLiteral(" ended before its page was sent; that moment is not printed again"));
+    if (!pending->printStarted()) {
+        // Nothing was sent for it (the app was killed right after the timer fired): the
+        // stored date fires again, which can give no second page.
+        Console::print(QStringLiteral("The scheduled print of ") + moment
+            + QStringLiteral(" ended before anything was sent; it is made now"));
+        PendingPrint::clear();
+        return;
+    }
+    // Its page may be out: this moment is never fired again.
+    m_firedDeadline = std::max(m_firedDeadline.value_or(pending->firedAt), pending->firedAt);
+    if (pending->reported) {
         settlePendingPrint();
         return;
     }

@@ -86,8 +86,8 @@ private:
     // A date whose whole second the timer has already fired for: arming it again would
     // fire at once and print the same moment twice.
     bool hasFired(const QDateTime& date) const;
-    // A scheduled print an earlier run did not see to its end: its moment is spent;
-    // its job is followed, or its unknown outcome logged.
+    // A scheduled print an earlier run did not see to its end: once its page was on its
+    // way its moment is spent, and its job is followed or its unknown outcome logged.
     void resumeInterruptedPrint();
     // The in-flight record goes once its outcome is logged (or nothing was sent) and
     // the next date has moved past its moment.

@@ -46,6 +46,8 @@ private Q_SLOTS:
     void firingPrintsThenPlansFromTheEnd();
     void autoFiringThatDeclines();
     void fallbackFollowsTheFiredMoment();
+    void interruptedPrintAtStart_data();
+    void interruptedPrintAtStart();
     void printOnPrivateServer();
 
 private:
@@ -221,6 +223,55 @@ void ScheduledPrintTest::fallbackFollowsTheFiredMoment()
     QCOMPARE(UserDefaults::standard().date(ScheduleManager::nextPrintDateKey), std::optional(expected));
     // The fired moment's record is gone once the next date has moved past it.
     QVERIFY(!UserDefaults::standard().contains(DefaultsKey::scheduledPrintInFlight));
+}
+
+// What a start makes of a scheduled print the last run did not see to its end (the
+// job-following case runs against a real device in the app's own tests).
+void ScheduledPrintTest::interruptedPrintAtStart_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<bool>("printsAgain");
+    QTest::addColumn<QString>("result"); // a pattern; empty: nothing is logged
+
+    // %1: the fired moment.
+    QTest::newRow("fired, nothing sent yet: made now")
+        << QByteArray(R"({"firedAt":%1})") << true << "^Failed to print: default file: ";
+    QTest::newRow("page on its way, no job yet: outcome unknown")
+        << QByteArray(R"({"firedAt":%1,"fileName":"default file"})") << false
+        << "^Failed to print: default file: .*The app ended before the print system confirmed the job; its outcome "
+           "is unknown$";
+    QTest::newRow("outcome already logged") << QByteArray(R"({"firedAt":%1,"fileName":"default file","reported":true})")
+                                            << false << QString();
+}
+
+void ScheduledPrintTest::interruptedPrintAtStart()
+{
+    QFETCH(QByteArray, record);
+    QFETCH(bool, printsAgain);
+    QFETCH(QString, result);
+
+    CupsServer unreachable(CupsServer::Mode::unreachable);
+    const QDateTime fired = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch() - 3600, QTimeZone::utc());
+    UserDefaults::standard().setBool(ScheduleManager::enabledKey, true);
+    UserDefaults::standard().setDate(ScheduleManager::nextPrintDateKey, fired);
+    UserDefaults::standard().setData(
+        DefaultsKey::scheduledPrintInFlight, QString::fromLatin1(record).arg(fired.toSecsSinceEpoch()).toLatin1());
+
+    LineCapture console;
+    auto manager = makeManager(R"({"type":"daily","hour":14,"minute":0})");
+    QTRY_VERIFY(manager->timerDeadline() && *manager->timerDeadline() > QDateTime::currentSecsSinceEpoch());
+    QTRY_VERIFY(!UserDefaults::standard().contains(DefaultsKey::scheduledPrintInFlight));
+    QTest::qWait(200);
+    QCOMPARE(console.contains(QStringLiteral("doPrint called")), printsAgain);
+    if (result.isEmpty()) {
+        QVERIFY(m_results.isEmpty());
+    } else {
+        QCOMPARE(m_results.size(), 1);
+        QVERIFY2(QRegularExpression(result).match(m_results.first()).hasMatch(), qPrintable(m_results.first()));
+    }
+    const QDateTime next = *manager->nextPrintDate();
+    QCOMPARE(next.time(), QTime(14, 0));
+    QCOMPARE(UserDefaults::standard().date(ScheduleManager::nextPrintDateKey), std::optional(next));
 }
 
 void ScheduledPrintTest::printOnPrivateServer()
