@@ -218,6 +218,6 @@ void ScheduleManager::postPrintResult(const QString& fileName, const std::option
         return;
     }
     Console::print(QStringLiteral("Print file [") + fileName + QStringLiteral("] result: failed - ") + *failure);
-    NotificationCenter::defaultCenter().post(
-        NotificationName::printResult, QStringLiteral("Failed to print: ") + fileName + QStringLiteral(": ") + *failure);
+    NotificationCenter::defaultCenter().post(NotificationName::printResult,
+        QStringLiteral("Failed to print: ") + fileName + QStringLiteral(": ") + *failure);
 }

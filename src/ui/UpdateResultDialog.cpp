@@ -2,8 +2,8 @@
 
 #include "platform/Bundle.h"
 #include "platform/StringFormat.h"
-#include "ui/popup/PopupFamily.h"
 #include "ui/popup/Popover.h"
+#include "ui/popup/PopupFamily.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -15,7 +15,8 @@ QStringList printResults(const QString& logPath)
 {
     QStringList results;
     for (const QString& message : logMessages(logPath)) {
-        if (message.startsWith(QStringLiteral("Success printed:")) || message.startsWith(QStringLiteral("Failed to print:")))
+        if (message.startsWith(QStringLiteral("Success printed:"))
+            || message.startsWith(QStringLiteral("Failed to print:")))
             results.append(message);
     }
     return results;
@@ -79,13 +80,15 @@ private Q_SLOTS:
             app.setEnvironment(QStringLiteral("CUPS_SERVER"), cups->socketPath());
         }
         QVERIFY(app.start(*m_display));
-        QVERIFY2(app.waitForLine(QRegularExpression(QStringLiteral("^Following scheduled print job 1 on \"Slow_Inkjet\"")))
+        QVERIFY2(
+            app.waitForLine(QRegularExpression(QStringLiteral("^Following scheduled print job 1 on \"Slow_Inkjet\"")))
                 >= 0,
             qPrintable(app.transcript()));
         // The fired moment is spent: the next one is planned at once, nothing is sent.
         const QString armed = QStringLiteral("Timer set to fire at wall time: ") + Console::date(nextTwoPm(startedAt));
         QVERIFY2(app.waitForLine(armed) >= 0, qPrintable(app.transcript()));
-        QTRY_VERIFY2_WITH_TIMEOUT(loggedOnce(), qPrintable(printResults(app.logFilePath()).join(QLatin1Char('\n'))), 60000);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            loggedOnce(), qPrintable(printResults(app.logFilePath()).join(QLatin1Char('\n'))), 60000);
         QTRY_VERIFY_WITH_TIMEOUT(!app.defaults()->contains(DefaultsKey::scheduledPrintInFlight), 10000);
         QVERIFY2(app.terminate(), qPrintable(app.transcript()));
 

@@ -357,10 +357,10 @@ private Q_SLOTS:
     void leftoverTemporaryFilesAreRemovedAtStart()
     {
         writeFile(logPath(), records({ 1 }));
-        writeFile(QDir(folder()).filePath(QStringLiteral(".print_logs.json.inkovara-tmp.aB3dE9")),
-            "[{\"id\":1,\"timest");
-        writeFile(QDir(folder()).filePath(QStringLiteral(".print_logs.backup.json.inkovara-tmp.Zz9Yy8")),
-            "half a backup");
+        writeFile(
+            QDir(folder()).filePath(QStringLiteral(".print_logs.json.inkovara-tmp.aB3dE9")), "[{\"id\":1,\"timest");
+        writeFile(
+            QDir(folder()).filePath(QStringLiteral(".print_logs.backup.json.inkovara-tmp.Zz9Yy8")), "half a backup");
         const QStringList usersOwn { QStringLiteral("notes.txt"), QStringLiteral("print_logs.json.2025Q1"),
             QStringLiteral("print_logs.json.backup"), QStringLiteral("print_logs.json.aB3dE9") };
         for (const QString& name : usersOwn)

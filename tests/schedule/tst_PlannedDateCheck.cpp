@@ -65,8 +65,8 @@ private Q_SLOTS:
         const ScheduleOption monthly { ScheduleType::monthly, 14, 0, std::nullopt, 15 };
         const qint64 hour = 3600;
         const qint64 day = 24 * hour;
-        QTest::newRow("daily, a date in 2030") << daily << QDateTime(QDate(2030, 6, 2), QTime(14, 0), QTimeZone::utc())
-                                               << true;
+        QTest::newRow("daily, a date in 2030")
+            << daily << QDateTime(QDate(2030, 6, 2), QTime(14, 0), QTimeZone::utc()) << true;
         QTest::newRow("daily, 2 days and an hour ahead") << daily << now.addSecs(2 * day + hour) << true;
         QTest::newRow("daily, 2 days less an hour ahead") << daily << now.addSecs(2 * day - hour) << false;
         QTest::newRow("smart, 3 days ahead") << smart << now.addSecs(3 * day) << true;
@@ -128,7 +128,8 @@ private Q_SLOTS:
         QTRY_COMPARE(manager.timerDeadline(), std::optional(expected.toSecsSinceEpoch()));
         QCOMPARE(manager.nextPrintDate(), std::optional(expected));
         QCOMPARE(UserDefaults::standard().date(DefaultsKey::nextPrintDate), std::optional(expected));
-        QVERIFY2(console.contains(replannedLine(planned, expected)), qPrintable(console.lines().join(QLatin1Char('\n'))));
+        QVERIFY2(
+            console.contains(replannedLine(planned, expected)), qPrintable(console.lines().join(QLatin1Char('\n'))));
 
         // Checked again with nothing wrong: nothing changes.
         console.clear();

@@ -240,8 +240,8 @@ void ScheduledPrintTest::interruptedPrintAtStart_data()
         << QByteArray(R"({"firedAt":%1,"fileName":"default file"})") << false
         << "^Failed to print: default file: .*The app ended before the print system confirmed the job; its outcome "
            "is unknown$";
-    QTest::newRow("outcome already logged") << QByteArray(R"({"firedAt":%1,"fileName":"default file","reported":true})")
-                                            << false << QString();
+    QTest::newRow("outcome already logged")
+        << QByteArray(R"({"firedAt":%1,"fileName":"default file","reported":true})") << false << QString();
 }
 
 void ScheduledPrintTest::interruptedPrintAtStart()

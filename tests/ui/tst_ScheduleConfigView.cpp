@@ -112,9 +112,8 @@ private Q_SLOTS:
             << option(daily, 7, 5) << QStringList { "type:2" } << Saves { option(monthly, 7, 5, std::nullopt, 1) };
         QTest::newRow("weekday survives a detour: back where it was")
             << option(weekly, 8, 5, 3) << QStringList { "type:2", "type:1" } << Saves {};
-        QTest::newRow("weekday not saved for monthly") << option(weekly, 14, 0, 7)
-                                                       << QStringList { "weekday:2", "type:2" }
-                                                       << Saves { option(monthly, 14, 0, std::nullopt, 1) };
+        QTest::newRow("weekday not saved for monthly") << option(weekly, 14, 0,
+            7) << QStringList { "weekday:2", "type:2" } << Saves { option(monthly, 14, 0, std::nullopt, 1) };
         QTest::newRow("monthly to daily drops the day")
             << option(monthly, 0, 0, std::nullopt, 31) << QStringList { "type:0" } << Saves { option(daily, 0, 0) };
         QTest::newRow("auto keeps only the time")

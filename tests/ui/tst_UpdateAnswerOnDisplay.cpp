@@ -9,9 +9,9 @@
 #include "ui/CheckForUpdatesView.h"
 #include "ui/ScheduleConfigView.h"
 #include "ui/UpdateResultDialog.h"
+#include "ui/popup/Popover.h"
 #include "ui/popup/SheetHost.h"
 #include "ui/widgets/SegmentedControl.h"
-#include "ui/popup/Popover.h"
 #include "update/SoftwareUpdater.h"
 
 #include <QApplication>
@@ -20,10 +20,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QToolButton>
 #include <QSystemTrayIcon>
 #include <QTcpServer>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -155,7 +155,8 @@ private Q_SLOTS:
     // answer closes nothing and saves nothing; it shows once the user closes the popover.
     void answerWaitsForAnOpenEditor()
     {
-        m_server.setResponse(QStringLiteral("/slow.json"), { 200, "{\"version\":\"1.0.0\"}", "application/json", 1500 });
+        m_server.setResponse(
+            QStringLiteral("/slow.json"), { 200, "{\"version\":\"1.0.0\"}", "application/json", 1500 });
         SoftwareUpdater updater(m_server.url(QStringLiteral("/slow.json")), QStringLiteral("1.0.0"));
         updater.start();
 
@@ -178,7 +179,8 @@ private Q_SLOTS:
         QTRY_COMPARE(m_server.requestCount(QStringLiteral("/slow.json")), requestsBefore + 1);
 
         QList<ScheduleOption> saves;
-        auto* editor = new ScheduleConfigView({ ScheduleType::weekly, 14, 0, 7, std::nullopt },
+        auto* editor = new ScheduleConfigView(
+            { ScheduleType::weekly, 14, 0, 7, std::nullopt },
             [&](const ScheduleOption& option) { saves.append(option); }, nullptr);
         QVERIFY(sheets.present(editor));
         QVERIFY(QTest::qWaitForWindowExposed(editor->window()));
@@ -207,7 +209,9 @@ private Q_SLOTS:
         QCOMPARE(saves.size(), 1);
         QPointer<UpdateResultDialog> answer;
         QTRY_VERIFY_WITH_TIMEOUT((answer = shownAnswer()), 10000);
-        QVERIFY(answer->findChild<QLabel*>(QStringLiteral("headline"))->text().startsWith(QStringLiteral("You’re up to date.")));
+        QVERIFY(answer->findChild<QLabel*>(QStringLiteral("headline"))
+                    ->text()
+                    .startsWith(QStringLiteral("You’re up to date.")));
         answer->close();
         QTRY_VERIFY(!answer);
     }
