@@ -15,6 +15,7 @@
 #include "ui/widgets/SegmentedControl.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -96,6 +97,11 @@ private Q_SLOTS:
         QCOMPARE(summary->text(), QStringLiteral("Smart print by humidity (Berlin, Germany h65%)\n"));
         QTest::qWait(300);
         QVERIFY(m_display.screenshot(AppProcess::screenshotPath(QStringLiteral("schedule_editor_smart.png"))));
+        // A later hour, so there is a change to save (an unchanged editor saves nothing).
+        auto* hour = editor->findChild<QComboBox*>(QStringLiteral("hourPicker"));
+        hour->setCurrentIndex(10);
+        Q_EMIT hour->activated(10);
+        QCOMPARE(editor->hour(), 10);
 
         QVERIFY(clickOn(editor->findChild<QPushButton*>(QStringLiteral("closeButton"))));
         QTRY_VERIFY_WITH_TIMEOUT(!editor || !editor->isVisible(), 10000);

@@ -263,11 +263,15 @@ void ScheduleSwitchingTest::restore_data()
     const ScheduleOption standard = ScheduleOption::defaultOption();
     const ScheduleOption daily { ScheduleType::daily, 8, 0, std::nullopt, std::nullopt };
     const QByteArray dailyJson = R"({"type":"daily","hour":8,"minute":0})";
-    const QDateTime stored = utc("2030-06-20T08:00:00");
+    // Within a day and a period of now (a daily schedule may plan up to two days ahead).
+    const QDateTime stored = utc("2030-06-17T08:00:00");
+    const QDateTime tooFar = utc("2030-06-20T08:00:00");
 
     QTest::newRow("off, date kept, no timer") << false << QVariant(stored) << dailyJson << stored << false << daily;
     QTest::newRow("on with a stored date: armed for it")
         << true << QVariant(stored) << dailyJson << stored << true << daily;
+    QTest::newRow("on with a date too far ahead: planned again")
+        << true << QVariant(tooFar) << dailyJson << utc("2030-06-16T08:00:00") << true << daily;
     QTest::newRow("on without a date: computed and armed")
         << true << QVariant() << dailyJson << utc("2030-06-16T08:00:00") << true << daily;
     QTest::newRow("on, date stored as text: ignored") << true << QVariant(QStringLiteral("2030-06-20T08:00:00Z"))
