@@ -9,6 +9,9 @@
 namespace {
 
 const QString queue = QStringLiteral("Slow_Inkjet");
+// Long enough that the job is still at the device when the app is told to quit, even on
+// a machine ten times slower than this one.
+constexpr int slowSeconds = 20;
 
 // The log's print results, each as one line.
 QStringList printResults(const QString& logPath)
@@ -54,7 +57,7 @@ private Q_SLOTS:
 
         auto cups = std::make_unique<CupsServer>(CupsServer::Mode::running, true);
         QVERIFY2(cups->isReady(), qPrintable(cups->errorString()));
-        QVERIFY2(cups->addSlowQueue(queue, 6), qPrintable(cups->lastCommandOutput()));
+        QVERIFY2(cups->addSlowQueue(queue, slowSeconds), qPrintable(cups->lastCommandOutput()));
 
         AppProcess app;
         storeMissedPrint(app, *cups);
@@ -76,7 +79,7 @@ private Q_SLOTS:
         if (cupsForgetsTheJob) {
             cups = std::make_unique<CupsServer>(CupsServer::Mode::running, true);
             QVERIFY2(cups->isReady(), qPrintable(cups->errorString()));
-            QVERIFY2(cups->addSlowQueue(queue, 6), qPrintable(cups->lastCommandOutput()));
+            QVERIFY2(cups->addSlowQueue(queue, slowSeconds), qPrintable(cups->lastCommandOutput()));
             app.setEnvironment(QStringLiteral("CUPS_SERVER"), cups->socketPath());
         }
         QVERIFY(app.start(*m_display));
@@ -88,7 +91,7 @@ private Q_SLOTS:
         const QString armed = QStringLiteral("Timer set to fire at wall time: ") + Console::date(nextTwoPm(startedAt));
         QVERIFY2(app.waitForLine(armed) >= 0, qPrintable(app.transcript()));
         QTRY_VERIFY2_WITH_TIMEOUT(
-            loggedOnce(), qPrintable(printResults(app.logFilePath()).join(QLatin1Char('\n'))), 60000);
+            loggedOnce(), qPrintable(printResults(app.logFilePath()).join(QLatin1Char('\n'))), 120000);
         QTRY_VERIFY_WITH_TIMEOUT(!app.defaults()->contains(DefaultsKey::scheduledPrintInFlight), 10000);
         QVERIFY2(app.terminate(), qPrintable(app.transcript()));
 
