@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QJsonDocument>
 #include <QList>
 #include <QString>
 
@@ -35,4 +36,6 @@ struct PrintLog {
     static QByteArray encodeList(const QList<PrintLog>& logs);
     // Fails (with a reason) unless every element has all three keys of the right types.
     static std::optional<QList<PrintLog>> decodeList(const QByteArray& json, QString* error = nullptr);
+    // The same for a document already parsed.
+    static std::optional<QList<PrintLog>> decodeList(const QJsonDocument& document, QString* error = nullptr);
 };
