@@ -17,6 +17,8 @@
 #include "update/SoftwareUpdater.h"
 #include "update/UpdaterManager.h"
 
+#include <utility>
+
 namespace {
 
 QString infoText(const QString& key)
@@ -91,12 +93,32 @@ void AppDelegate::applicationDidFinishLaunching()
 
     UpdateResultDialog::follow(m_updaterManager->updaterController()->updater(), m_popover.get());
 
-    m_statusItem = std::make_unique<StatusItem>();
+    if (m_statusItem)
+        m_statusItem->releaseReports();
+    else
+        createStatusItem(false);
+    if (std::exchange(m_openWhenLaunched, false))
+        togglePopover();
+}
+
+void AppDelegate::showStatusItemEarly()
+{
+    if (!m_statusItem)
+        createStatusItem(true);
+}
+
+void AppDelegate::createStatusItem(bool holdReports)
+{
+    m_statusItem = std::make_unique<StatusItem>(nullptr, holdReports);
     connect(m_statusItem.get(), &StatusItem::triggered, this, &AppDelegate::togglePopover);
 }
 
 void AppDelegate::togglePopover()
 {
+    if (m_statusItem && !m_popover) {
+        m_openWhenLaunched = !m_openWhenLaunched;
+        return;
+    }
     if (!m_statusItem || !m_popover)
         return;
     if (m_popover->isShown()) {
@@ -116,4 +138,7 @@ void AppDelegate::applicationWillTerminate()
         m_xpcClient->close();
     if (m_scheduleManager)
         m_scheduleManager->cancelTimer();
+    // Last: what the steps above may still have logged reaches the disk before the process ends.
+    if (m_logManager)
+        m_logManager->flush();
 }
