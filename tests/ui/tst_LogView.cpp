@@ -250,10 +250,11 @@ private Q_SLOTS:
         // The oldest record is the last row.
         QCOMPARE(list->model()->index(9999, 0).data(PrintLogListModel::MessageRole).toString(),
             QStringLiteral("Test page printed successfully #1"));
+        // A language switch builds the sheet anew, with every record.
         LocalizationManager::shared().setLanguage(QStringLiteral("de"));
         view.grab();
         LocalizationManager::shared().setLanguage(QStringLiteral("en"));
-        QCOMPARE(list->model()->rowCount(), 10000);
+        QCOMPARE(view.findChild<QListView*>("logList")->model()->rowCount(), 10000);
     }
 };
 
