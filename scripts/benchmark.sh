@@ -21,7 +21,8 @@
 # Usage: scripts/benchmark.sh [build-folder]
 #   The build folder must be outside the checkout (default: $TMPDIR/inkovara-bench-build,
 #   Release). RUNS (default 11, at least 11) runs of each side; IDLE_SECONDS (30) and
-#   SETTLE_SECONDS (35) for the idle measurement.
+#   SETTLE_SECONDS (35) for the idle measurement; JOBS (4) compile jobs; ONLY picks sections
+#   (comma-separated: start, idle, print, stalls, log, views; all by default).
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-${TMPDIR:-/tmp}/inkovara-bench-build}
@@ -42,7 +43,7 @@ done
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 fi
-cmake --build "$build" --target inkovara inkovara_baretray inkovara_xprobe inkovara_logbench inkovara_viewbench inkovara_resources \
+cmake --build "$build" --parallel "${JOBS:-4}" --target inkovara inkovara_baretray inkovara_xprobe inkovara_logbench inkovara_viewbench inkovara_resources \
   >/dev/null
 app="$build/src/inkovara"
 bare="$build/src/inkovara_baretray"
@@ -62,6 +63,7 @@ cleanup() {
 trap cleanup EXIT
 
 now_us() { echo "${EPOCHREALTIME/./}"; }
+want() { [[ ",${ONLY:-start,idle,print,stalls,log,views}," == *",$1,"* ]]; }
 
 # --- virtual display, tray host, private cupsd -------------------------------------------
 mkdir -p "$tmp/runtime" && chmod 700 "$tmp/runtime"
@@ -206,69 +208,15 @@ one_start() {
 # min / median / max of a list of numbers, to 2 decimals
 summary() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { printf "%.2f / %.2f / %.2f", v[1], v[int((NR + 1) / 2)], v[NR] }'; }
 ratios() { # a-list b-list (space separated, same length) -> a/b per pair
-  paste -d' ' <(tr ' ' '\n' <<<"$1") <(tr ' ' '\n' <<<"$2") | awk '{ printf "%.4f\n", $1 / $2 }'
+  paste -d' ' <(xargs -n1 <<<"$1") <(xargs -n1 <<<"$2") | awk 'NF == 2 && $2 != 0 { printf "%.4f\n", $1 / $2 }'
 }
 
-echo "Inkovara benchmark ($(date -u '+%Y-%m-%d %H:%M:%S UTC'), $(nproc) CPUs, load $(cut -d' ' -f1-3 /proc/loadavg), build: $build)"
-echo
-
-# --- start and memory: bare tray app, app with an empty profile, app with a 100k log -------
-declare -A start rss pss
-kinds=(bare app app100k)
-for run in $(seq "$runs"); do
-  # A different order each run, so drift on the machine falls on every side alike.
-  for k in 0 1 2; do
-    kind=${kinds[$(((run + k) % 3))]}
-    read -r s r p < <(one_start "$kind" "$tmp/home-$kind")
-    start[$kind]+="$s "
-    rss[$kind]+="$r "
-    pss[$kind]+="$p "
-  done
-done
-for kind in bare app app100k; do
-  printf '%-34s start %s ms   RSS %s MiB   PSS %s MiB   (min / median / max of %d)\n' "$kind" \
-    "$(summary $(awk '{ for (i = 1; i <= NF; i++) print $i / 1000 }' <<<"${start[$kind]}"))" \
-    "$(summary $(awk '{ for (i = 1; i <= NF; i++) print $i / 1024 }' <<<"${rss[$kind]}"))" \
-    "$(summary $(awk '{ for (i = 1; i <= NF; i++) print $i / 1024 }' <<<"${pss[$kind]}"))" "$runs"
-done
-echo
-echo "ratios to the bare tray app, per run (min / median / max):"
-printf '  %-40s %s   goal <= 1.3\n' "start, empty profile" "$(summary $(ratios "${start[app]}" "${start[bare]}"))"
-printf '  %-40s %s   goal <= 1.5\n' "start, 100,000-record log" "$(summary $(ratios "${start[app100k]}" "${start[bare]}"))"
-printf '  %-40s %s   goal <= 1.3\n' "RSS, empty profile" "$(summary $(ratios "${rss[app]}" "${rss[bare]}"))"
-printf '  %-40s %s\n' "PSS, empty profile" "$(summary $(ratios "${pss[app]}" "${pss[bare]}"))"
-printf '  %-40s %s\n' "RSS, 100,000-record log" "$(summary $(ratios "${rss[app100k]}" "${rss[bare]}"))"
-echo
-
-# --- idle wake-ups, side by side -----------------------------------------------------------
-switches() { awk '/ctxt_switches/ { s += $2 } END { print s }' /proc/"$1"/task/*/status 2>/dev/null; }
-home="$tmp/idle"
-rm -rf "$home"
-write_defaults "$home" true "$(date -u -d 'tomorrow 14:00' '+%Y-%m-%d %H:%M:%S')"
-XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" "$app" >/dev/null 2>&1 &
-idle_app=$!
-"$bare" "$icon" >/dev/null 2>&1 &
-idle_bare=$!
-sleep "$settle_seconds"
-a0=$(switches $idle_app)
-b0=$(switches $idle_bare)
-sleep "$idle_seconds"
-a1=$(switches $idle_app)
-b1=$(switches $idle_bare)
-printf '%-42s app %s /min, bare tray app %s /min (%d s, from %d s after start)\n' "idle wake-ups (context switches)" \
-  "$(awk -v d=$((a1 - a0)) -v s="$idle_seconds" 'BEGIN { printf "%.1f", d * 60 / s }')" \
-  "$(awk -v d=$((b1 - b0)) -v s="$idle_seconds" 'BEGIN { printf "%.1f", d * 60 / s }')" "$idle_seconds" "$settle_seconds"
-kill -TERM $idle_app $idle_bare 2>/dev/null || true
-wait $idle_app $idle_bare 2>/dev/null || true
-echo
-
-# --- firing to job accepted: the real app against lp ----------------------------------------
 error_log="$cups/log/error_log"
 # The µs time of cupsd's line that accepts job $1's document ("... queued by ...").
 accepted_us() {
   local job=$1 deadline=$((SECONDS + 30)) line
   while [ $SECONDS -le $deadline ]; do
-    line=$(grep -m1 -E "\[Job $job\] (File of type .* queued by|Queued on)" "$error_log" | grep -m1 "File of type" || true)
+    line=$(grep -m1 -E "\[Job $job\] File of type .* queued by" "$error_log" || true)
     if [ -n "$line" ]; then
       python3 -c '
 import sys, datetime
@@ -297,6 +245,66 @@ wait_line() { # home, pattern, timeout (s) -> the line's µs stamp
   echo "timed out waiting for: $2" >&2
   return 1
 }
+
+echo "Inkovara benchmark ($(date -u '+%Y-%m-%d %H:%M:%S UTC'), $(nproc) CPUs, load $(cut -d' ' -f1-3 /proc/loadavg), build: $build)"
+echo
+
+if want start; then
+# --- start and memory: bare tray app, app with an empty profile, app with a 100k log -------
+declare -A start rss pss
+kinds=(bare app app100k)
+for run in $(seq "$runs"); do
+  # A different order each run, so drift on the machine falls on every side alike.
+  for k in 0 1 2; do
+    kind=${kinds[$(((run + k) % 3))]}
+    read -r s r p < <(one_start "$kind" "$tmp/home-$kind")
+    start[$kind]+="$s "
+    rss[$kind]+="$r "
+    pss[$kind]+="$p "
+  done
+done
+for kind in bare app app100k; do
+  printf '%-34s start %s ms   RSS %s MiB   PSS %s MiB   (min / median / max of %d)\n' "$kind" \
+    "$(summary $(awk '{ for (i = 1; i <= NF; i++) print $i / 1000 }' <<<"${start[$kind]}"))" \
+    "$(summary $(awk '{ for (i = 1; i <= NF; i++) print $i / 1024 }' <<<"${rss[$kind]}"))" \
+    "$(summary $(awk '{ for (i = 1; i <= NF; i++) print $i / 1024 }' <<<"${pss[$kind]}"))" "$runs"
+done
+echo
+echo "ratios to the bare tray app, per run (min / median / max):"
+printf '  %-40s %s   goal <= 1.3\n' "start, empty profile" "$(summary $(ratios "${start[app]}" "${start[bare]}"))"
+printf '  %-40s %s   goal <= 1.5\n' "start, 100,000-record log" "$(summary $(ratios "${start[app100k]}" "${start[bare]}"))"
+printf '  %-40s %s   goal <= 1.3\n' "RSS, empty profile" "$(summary $(ratios "${rss[app]}" "${rss[bare]}"))"
+printf '  %-40s %s\n' "PSS, empty profile" "$(summary $(ratios "${pss[app]}" "${pss[bare]}"))"
+printf '  %-40s %s\n' "RSS, 100,000-record log" "$(summary $(ratios "${rss[app100k]}" "${rss[bare]}"))"
+echo
+fi
+
+if want idle; then
+# --- idle wake-ups, side by side -----------------------------------------------------------
+switches() { awk '/ctxt_switches/ { s += $2 } END { print s }' /proc/"$1"/task/*/status 2>/dev/null; }
+home="$tmp/idle"
+rm -rf "$home"
+write_defaults "$home" true "$(date -u -d 'tomorrow 14:00' '+%Y-%m-%d %H:%M:%S')"
+XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" "$app" >/dev/null 2>&1 &
+idle_app=$!
+"$bare" "$icon" >/dev/null 2>&1 &
+idle_bare=$!
+sleep "$settle_seconds"
+a0=$(switches $idle_app)
+b0=$(switches $idle_bare)
+sleep "$idle_seconds"
+a1=$(switches $idle_app)
+b1=$(switches $idle_bare)
+printf '%-42s app %s /min, bare tray app %s /min (%d s, from %d s after start)\n' "idle wake-ups (context switches)" \
+  "$(awk -v d=$((a1 - a0)) -v s="$idle_seconds" 'BEGIN { printf "%.1f", d * 60 / s }')" \
+  "$(awk -v d=$((b1 - b0)) -v s="$idle_seconds" 'BEGIN { printf "%.1f", d * 60 / s }')" "$idle_seconds" "$settle_seconds"
+kill -TERM $idle_app $idle_bare 2>/dev/null || true
+wait $idle_app $idle_bare 2>/dev/null || true
+echo
+fi
+
+if want print; then
+# --- firing to job accepted: the real app against lp ----------------------------------------
 app_accept=""
 lp_accept=""
 for run in $(seq "$runs"); do
@@ -327,7 +335,9 @@ printf '%-42s app %s ms, lp %s ms (min / median / max of %d)\n' "firing to job a
   "$(summary $(awk '{ for (i = 1; i <= NF; i++) print $i / 1000 }' <<<"$lp_accept"))" "$runs"
 printf '  %-40s %s   goal <= 1.0\n' "ratio app / lp, per pair" "$(summary $(ratios "$app_accept" "$lp_accept"))"
 echo
+fi
 
+if want stalls; then
 # --- GUI stalls ------------------------------------------------------------------------------
 # The app prints on a timer a few seconds after its launch; pings run from the icon's map
 # through the print and its log addition.
@@ -356,10 +366,16 @@ echo "longest GUI stall (_NET_WM_PING round trip to the tray icon's window):"
 stall_run "print against a stopped cupsd" "" yes 12
 stall_run "print logged into 100,000 records" "$big_log" no 8
 echo
+fi
 
+if want log; then
 # --- print log --------------------------------------------------------------------------------
 echo "print log (median of 11 additions; the GUI's part against a JSON Lines append):"
 "$build/src/inkovara_logbench" | sed 's/^/    /'
 echo
-echo "views (median of 11, offscreen):"
-QT_QPA_PLATFORM=offscreen "$build/src/inkovara_viewbench" | sed 's/^/    /'
+fi
+
+if want views; then
+  echo "views (median of 11, offscreen):"
+  QT_QPA_PLATFORM=offscreen "$build/src/inkovara_viewbench" | sed 's/^/    /'
+fi

@@ -58,7 +58,7 @@ int main(int argc, char** argv)
         }
         scroll.push_back(milliseconds(timer));
         timer.restart();
-        LocalizationManager::shared().setLanguage(QStringLiteral(run % 2 ? "en" : "de"));
+        LocalizationManager::shared().setLanguage(run % 2 ? QStringLiteral("en") : QStringLiteral("de"));
         view.grab();
         rebuild.push_back(milliseconds(timer));
     }

@@ -83,7 +83,9 @@ int watchMap(xcb_connection_t* c, xcb_window_t root)
 
 int ping(xcb_connection_t* c, xcb_window_t root, xcb_window_t window, double seconds)
 {
-    const uint32_t rootMask[] = { XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY };
+    // Qt answers to the root window with the structure-notify mask, as a window manager
+    // selects it.
+    const uint32_t rootMask[] = { XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY };
     xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, rootMask);
     const xcb_atom_t protocols = atom(c, "WM_PROTOCOLS");
     const xcb_atom_t pingAtom = atom(c, "_NET_WM_PING");

@@ -39,3 +39,6 @@ struct PrintLog {
     // The same for a document already parsed.
     static std::optional<QList<PrintLog>> decodeList(const QJsonDocument& document, QString* error = nullptr);
 };
+
+// Moves as bytes: a long list grows at its front without moving records one by one.
+Q_DECLARE_TYPEINFO(PrintLog, Q_RELOCATABLE_TYPE);
