@@ -19,6 +19,8 @@
 
 #include <utility>
 
+#include <malloc.h>
+
 namespace {
 
 QString infoText(const QString& key)
@@ -97,6 +99,8 @@ void AppDelegate::applicationDidFinishLaunching()
         m_statusItem->releaseReports();
     else
         createStatusItem(false);
+    // Building the views leaves freed heap behind; a tray app lives long, give it back.
+    ::malloc_trim(0);
     if (std::exchange(m_openWhenLaunched, false))
         togglePopover();
 }
