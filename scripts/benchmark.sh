@@ -6,7 +6,8 @@
 #               watched on the display the same way for the app and for the bare tray app
 #               of scripts/bench/BareTray.cpp (same SVG, a QMenu), with an empty profile
 #               and with a 100,000-record log
-#   memory      RSS and PSS 2 s after the icon is mapped, same runs
+#   memory      RSS and PSS 1 s after start-up is over (the map for the bare app, the
+#               launch sequence's last console line for the app), same runs
 #   idle        context switches per minute of the app and the bare app side by side
 #   print       the schedule timer's firing in the real app (its console line) to cupsd
 #               accepting the job (cupsd's own log line), beside `lp` submitting the same
@@ -36,7 +37,7 @@ idle_seconds=${IDLE_SECONDS:-30}
 # Qt's pixmap cache checks itself once, 30 s after the icon was painted; start later.
 settle_seconds=${SETTLE_SECONDS:-35}
 
-for tool in Xvfb trayer cupsd lpadmin lpstat lp python3; do
+for tool in Xvfb trayer xdotool cupsd lpadmin lpstat lp python3; do
   command -v "$tool" >/dev/null || { echo "missing: $tool (scripts/install-deps.sh)" >&2; exit 1; }
 done
 
@@ -77,7 +78,7 @@ unset WAYLAND_DISPLAY
 trayer --edge top --align right --widthtype request --height 32 --SetDockType false \
   --SetPartialStrut false --transparent false --tint 0x333333 >/dev/null 2>&1 &
 pids+=($!)
-sleep 1
+for _ in $(seq 200); do xdotool search --onlyvisible --class '^trayer$' >/dev/null 2>&1 && break; sleep 0.05; done
 
 cups="$tmp/cups"
 mkdir -p "$cups"/{spool,cache,state,log,tmp}
@@ -171,7 +172,7 @@ start_probe() { # -> probe_out; waits until the probe watches
   return 1
 }
 wait_probe() { # -> mapped_us, window
-  local deadline=$((SECONDS + 30))
+  local deadline=$((SECONDS + 60))
   while [ "$(wc -l <"$probe_out")" -lt 2 ]; do
     [ $SECONDS -le $deadline ] || { echo "no tray icon was mapped" >&2; return 1; }
     sleep 0.005
@@ -200,7 +201,12 @@ one_start() {
   fi
   pid=$!
   wait_probe
-  sleep 2
+  # Memory once start-up is over: the bare app is done at its map, the app once its launch
+  # sequence has printed its last line.
+  if [ "$kind" != bare ]; then
+    for _ in $(seq 1200); do grep -q "status item shown" "$home/app.log" && break; sleep 0.05; done
+  fi
+  sleep 1
   echo "$((mapped_us - t0)) $(memory_of "$pid")"
   kill -TERM "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
