@@ -7,7 +7,7 @@ packages=(
   build-essential binutils cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev qt6-positioning-dev qt6-tools-dev qt6-l10n-tools
   qt6-qpa-plugins libqt6svg6 libqt6positioning6-plugins
-  libcups2-dev cups cups-client printer-driver-cups-pdf cups-filters
+  libxcb1-dev libcups2-dev cups cups-client printer-driver-cups-pdf cups-filters
   libpoppler-cpp-dev poppler-utils
   dbus xvfb xauth x11-utils xdotool trayer imagemagick libfaketime
   fonts-dejavu-core fonts-noto-core fonts-noto-cjk python3 tzdata

@@ -20,6 +20,10 @@
 
 #include <QDeadlineTimer>
 
+#include <utility>
+
+#include <malloc.h>
+
 namespace {
 
 // How long an exit may wait for CUPS calls under way (each is bounded by its own
@@ -98,12 +102,34 @@ void AppDelegate::applicationDidFinishLaunching()
 
     UpdateResultDialog::follow(m_updaterManager->updaterController()->updater(), m_popover.get());
 
-    m_statusItem = std::make_unique<StatusItem>();
+    if (m_statusItem)
+        m_statusItem->releaseReports();
+    else
+        createStatusItem(false);
+    // Building the views leaves freed heap behind; a tray app lives long, give it back.
+    ::malloc_trim(0);
+    if (std::exchange(m_openWhenLaunched, false))
+        togglePopover();
+}
+
+void AppDelegate::showStatusItemEarly()
+{
+    if (!m_statusItem)
+        createStatusItem(true);
+}
+
+void AppDelegate::createStatusItem(bool holdReports)
+{
+    m_statusItem = std::make_unique<StatusItem>(nullptr, holdReports);
     connect(m_statusItem.get(), &StatusItem::triggered, this, &AppDelegate::togglePopover);
 }
 
 void AppDelegate::togglePopover()
 {
+    if (m_statusItem && !m_popover) {
+        m_openWhenLaunched = !m_openWhenLaunched;
+        return;
+    }
     if (!m_statusItem || !m_popover)
         return;
     if (m_popover->isShown()) {
@@ -132,4 +158,7 @@ void AppDelegate::applicationWillTerminate()
         m_xpcClient->close();
     if (m_scheduleManager)
         m_scheduleManager->cancelTimer();
+    // Last: what the steps above may still have logged reaches the disk before the process ends.
+    if (m_logManager)
+        m_logManager->flush();
 }

@@ -6,8 +6,17 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QLocale>
 #include <QRegularExpression>
+
+#include <mutex>
+
+// Tables found and codes without one; the files do not change while the app runs.
+struct Bundle::TableCache {
+    std::mutex mutex;
+    QHash<QString, std::shared_ptr<StringTable>> tables;
+};
 
 namespace {
 
@@ -49,6 +58,7 @@ void Bundle::setMainForTesting(std::unique_ptr<Bundle> bundle)
 Bundle::Bundle(QString directory, std::optional<QVariantMap> infoDictionary)
     : m_directory(std::move(directory))
     , m_info(std::move(infoDictionary))
+    , m_tables(std::make_shared<TableCache>())
 {
 }
 
@@ -84,8 +94,14 @@ std::shared_ptr<StringTable> Bundle::stringTable(const QString& languageCode) co
     static const QRegularExpression tag(QStringLiteral("^[A-Za-z]{2,3}(-[A-Za-z0-9]{1,8})*$"));
     if (!tag.match(languageCode).hasMatch())
         return nullptr;
-    return StringTable::load(
+    std::lock_guard lock(m_tables->mutex);
+    const auto cached = m_tables->tables.constFind(languageCode);
+    if (cached != m_tables->tables.cend())
+        return *cached;
+    auto table = StringTable::load(
         QDir(m_directory).filePath(QStringLiteral("translations/") + languageCode + QStringLiteral(".qm")));
+    m_tables->tables.insert(languageCode, table);
+    return table;
 }
 
 QString Bundle::tableCodeForLanguages(const QStringList& uiLanguages) const

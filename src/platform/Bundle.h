@@ -30,6 +30,7 @@ public:
     std::optional<QVariant> infoValue(const QString& key) const;
 
     // The string table of a language code ("de", "zh-Hans"), when the bundle has one.
+    // Each table is read once and kept.
     std::shared_ptr<StringTable> stringTable(const QString& languageCode) const;
     // The table of the system's preferred language, else English.
     std::shared_ptr<StringTable> systemLanguageTable() const;
@@ -40,8 +41,11 @@ public:
     QString localizedString(const QString& key, const QString& comment = {}) const;
 
 private:
+    struct TableCache;
+
     QString m_directory;
     std::optional<QVariantMap> m_info;
+    std::shared_ptr<TableCache> m_tables;
 };
 
 namespace InfoKey {

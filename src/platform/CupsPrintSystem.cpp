@@ -6,13 +6,9 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace {
-
-struct HttpClose {
-    void operator()(http_t* http) const { httpClose(http); }
-};
-using Connection = std::unique_ptr<http_t, HttpClose>;
 
 struct IppDelete {
     void operator()(ipp_t* ipp) const { ippDelete(ipp); }
@@ -25,8 +21,67 @@ int giveUp(http_t*, void*)
     return 0;
 }
 
+// The connection a thread used last, kept for its next call: a print is a queue check,
+// a job and status polls in a row, and each new connection costs a handshake.
+struct KeptConnection {
+    QByteArray server;
+    int timeoutMilliseconds = 0;
+    http_t* http = nullptr;
+    ~KeptConnection() { drop(); }
+    void drop()
+    {
+        if (http)
+            httpClose(http);
+        http = nullptr;
+    }
+};
+thread_local KeptConnection keptConnection;
+
+// Lends the thread's kept connection back when the call is done; one that failed is closed.
+class Connection {
+public:
+    Connection() = default;
+    explicit Connection(http_t* http)
+        : m_http(http)
+    {
+    }
+    Connection(Connection&& other) noexcept
+        : m_http(std::exchange(other.m_http, nullptr))
+    {
+    }
+    Connection& operator=(Connection&&) = delete;
+    ~Connection()
+    {
+        if (!m_http)
+            return;
+        const bool kept = keptConnection.http == m_http;
+        if (m_discard || httpError(m_http) != 0) {
+            if (kept)
+                keptConnection.http = nullptr;
+            httpClose(m_http);
+        } else if (!kept) {
+            httpClose(m_http);
+        }
+    }
+    http_t* get() const { return m_http; }
+    explicit operator bool() const { return m_http != nullptr; }
+    // After a failed exchange the connection's state is not trusted again.
+    void discard() const { m_discard = true; }
+
+private:
+    http_t* m_http = nullptr;
+    mutable bool m_discard = false;
+};
+
 Connection connectToServer(const QByteArray& server, int timeoutMilliseconds, QString* error)
 {
+    KeptConnection& kept = keptConnection;
+    if (kept.http && kept.server == server && kept.timeoutMilliseconds == timeoutMilliseconds) {
+        // Anything to read on an idle connection means the server has closed it.
+        if (httpError(kept.http) == 0 && !httpWait(kept.http, 0))
+            return Connection(kept.http);
+    }
+    kept.drop();
     http_t* http = httpConnect2(
         server.constData(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, timeoutMilliseconds, nullptr);
     if (!http) {
@@ -35,9 +90,12 @@ Connection connectToServer(const QByteArray& server, int timeoutMilliseconds, QS
         *error = QStringLiteral("Unable to connect to the print server %1").arg(QString::fromLocal8Bit(server));
         if (!detail.isEmpty())
             *error += QStringLiteral(": ") + detail;
-        return nullptr;
+        return Connection();
     }
     httpSetTimeout(http, timeoutMilliseconds / 1000.0, giveUp, nullptr);
+    kept.server = server;
+    kept.timeoutMilliseconds = timeoutMilliseconds;
+    kept.http = http;
     return Connection(http);
 }
 
@@ -106,6 +164,7 @@ CupsPrintSystem::Destinations CupsPrintSystem::destinations() const
         return result;
     if (failed(response)) {
         result.error = requestError(http.get(), m_server);
+        http.discard();
         return result;
     }
     for (ipp_attribute_t* attribute = ippFindAttribute(response.get(), "printer-name", IPP_TAG_NAME); attribute;
@@ -143,6 +202,7 @@ CupsPrintSystem::QueueState CupsPrintSystem::queueState(const QString& queue) co
     }
     if (failed(response)) {
         result.error = requestError(http.get(), m_server);
+        http.discard();
         return result;
     }
     result.lookup = QueueState::Lookup::found;
@@ -175,6 +235,7 @@ CupsPrintSystem::Submission CupsPrintSystem::submitPdf(
     cupsFreeOptions(optionCount, cupsOptions);
     if (jobId <= 0) {
         result.error = requestError(http.get(), m_server);
+        http.discard();
         return result;
     }
 
@@ -189,6 +250,7 @@ CupsPrintSystem::Submission CupsPrintSystem::submitPdf(
     // The answer to the document request carries the server's verdict on it.
     if (!sent || cupsFinishDocument(http.get(), queueName.constData()) > IPP_STATUS_OK_CONFLICTING) {
         result.error = requestError(http.get(), m_server);
+        http.discard();
         // A half-sent job must not linger in the queue.
         cupsCancelJob2(http.get(), queueName.constData(), jobId, 0);
         return result;
@@ -215,6 +277,7 @@ CupsPrintSystem::JobStatus CupsPrintSystem::jobStatus(int jobId) const
         // Purged, or the server started afresh without its job history.
         result.missing = cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND;
         result.error = requestError(http.get(), m_server);
+        http.discard();
         return result;
     }
     result.known = true;
@@ -234,8 +297,10 @@ std::optional<QString> CupsPrintSystem::cancelJob(int jobId) const
         return error;
     // A job that has already ended cannot be cancelled, and needs not be.
     if (cupsCancelJob2(http.get(), nullptr, jobId, 0) > IPP_STATUS_OK_CONFLICTING
-        && cupsLastError() != IPP_STATUS_ERROR_NOT_POSSIBLE)
+        && cupsLastError() != IPP_STATUS_ERROR_NOT_POSSIBLE) {
+        http.discard();
         return requestError(http.get(), m_server);
+    }
     return std::nullopt;
 }
 

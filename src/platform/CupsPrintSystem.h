@@ -10,8 +10,9 @@
 // The CUPS server this process talks to (CUPS_SERVER, client.conf, else the local
 // scheduler): its queues and their state, PDF jobs sent to a queue, and what became of
 // them. The server is the one named when the object is made; the calls themselves may
-// run on any thread. Each call opens its own connection with a short connect and answer
-// timeout, so a dead or silent server ends as an error instead of a hang.
+// run on any thread. Calls on one thread share a kept connection (a new one when the
+// server has closed it), with a short connect and answer timeout, so a dead or silent
+// server ends as an error instead of a hang; a connection that failed is not kept.
 class CupsPrintSystem {
 public:
     using Options = QMap<QString, QString>;

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <malloc.h>
 
 namespace {
 
@@ -74,6 +75,8 @@ LogManager::LogManager(QObject* parent)
                 + leftovers.join(QStringLiteral(", ")));
         validateLogFile();
         loadLogs();
+        m_writer = std::make_unique<LogWriter>(this, m_logFilePath, backupFilePath(), m_keepingDamagedFile,
+            [this](const LogWriter::Outcome& outcome) { saved(outcome); });
     }
 
     if (!m_logs.isEmpty()) {
@@ -97,7 +100,18 @@ LogManager::LogManager(QObject* parent)
         NotificationName::pdfFileNotFound, this, [this](const Notification& n) { handlePDFFileNotFound(n); });
 }
 
-LogManager::~LogManager() = default;
+LogManager::~LogManager()
+{
+    flush();
+}
+
+void LogManager::flush()
+{
+    while (!m_queuedLogs.isEmpty())
+        addLog(m_queuedLogs.takeFirst());
+    if (m_writer)
+        m_writer->flush();
+}
 
 QString LogManager::backupFilePath() const
 {
@@ -115,27 +129,6 @@ bool LogManager::backUpDamagedFile(const QByteArray& data, mode_t mode, QString*
     }
     m_keepingDamagedFile = false;
     return true;
-}
-
-bool LogManager::retryBackup(QString* error)
-{
-    PrivateFile::Error readError;
-    mode_t mode = 0600;
-    const auto data = PrivateFile::read(m_logFilePath, &readError, &mode);
-    if (!data) {
-        if (readError.symlink) {
-            // A link in place of the log is set aside, never followed.
-            m_keepingDamagedFile = !PrivateFile::setAside(m_logFilePath, backupFilePath(), error);
-            return !m_keepingDamagedFile;
-        }
-        if (!QFileInfo::exists(m_logFilePath)) {
-            m_keepingDamagedFile = false; // removed by the user: nothing left to keep
-            return true;
-        }
-        *error = readError.description;
-        return false;
-    }
-    return backUpDamagedFile(*data, mode, error);
 }
 
 void LogManager::validateLogFile()
@@ -182,9 +175,11 @@ void LogManager::validateLogFile()
     }
 
     QJsonParseError parseError;
-    QJsonDocument::fromJson(*data, &parseError);
+    QJsonDocument document = QJsonDocument::fromJson(*data, &parseError);
     if (parseError.error == QJsonParseError::NoError) {
         printLocalized(QStringLiteral("Log file is valid"));
+        // Parsed once: the load decodes this document instead of reading the file again.
+        m_checked = CheckedFile { *data, mode, std::move(document) };
         return;
     }
 
@@ -215,18 +210,34 @@ void LogManager::loadLogs()
         fail(QStringLiteral("the damaged log file could not be backed up; the log is kept in memory"));
         return;
     }
-    PrivateFile::Error readError;
     mode_t mode = 0600;
-    const auto data = PrivateFile::read(m_logFilePath, &readError, &mode);
-    if (!data) {
-        fail(readError.description);
-        return;
+    std::optional<QByteArray> data;
+    QJsonDocument document;
+    if (m_checked) {
+        data = std::move(m_checked->data);
+        mode = m_checked->mode;
+        document = std::move(m_checked->document);
+        m_checked.reset();
+    } else {
+        PrivateFile::Error readError;
+        data = PrivateFile::read(m_logFilePath, &readError, &mode);
+        if (!data) {
+            fail(readError.description);
+            return;
+        }
     }
     printLocalized(QStringLiteral("Read log data: %1 bytes").arg(data->size()));
 
     QString decodeError;
-    if (auto decoded = PrintLog::decodeList(*data, &decodeError)) {
+    std::optional<QList<PrintLog>> decoded
+        = document.isNull() ? PrintLog::decodeList(*data, &decodeError) : PrintLog::decodeList(document, &decodeError);
+    document = QJsonDocument();
+    if (decoded) {
         m_logs = std::move(*decoded);
+        data.reset();
+        decoded.reset();
+        // The parse's garbage is many megabytes for a long log: give it back now.
+        ::malloc_trim(0);
         printLocalized(QStringLiteral("Successfully loaded %1 logs").arg(m_logs.size()));
         return;
     }
@@ -243,20 +254,21 @@ void LogManager::loadLogs()
     m_logs.clear();
 }
 
-bool LogManager::saveLogs()
+void LogManager::saveLogs()
 {
-    if (m_logFilePath.isEmpty())
-        return false; // no folder for the file: said once at start-up
-    QString error;
-    if (m_keepingDamagedFile && !retryBackup(&error)) {
-        printLocalized(QStringLiteral("Failed to save logs: ") + error);
-        return false;
+    if (!m_writer) {
+        // No folder for the file (said once at start-up): the record lives in memory.
+        saved(LogWriter::Outcome { m_logs.size(), std::nullopt });
+        return;
     }
-    if (!PrivateFile::writeAtomically(m_logFilePath, PrintLog::encodeList(m_logs), 0600, &error, true)) {
-        printLocalized(QStringLiteral("Failed to save logs: ") + error);
-        return false;
-    }
-    return true;
+    m_writer->save(m_logs);
+}
+
+void LogManager::saved(const LogWriter::Outcome& outcome)
+{
+    if (outcome.error)
+        printLocalized(QStringLiteral("Failed to save logs: ") + *outcome.error);
+    printLocalized(QStringLiteral("Current log count: %1").arg(outcome.count));
 }
 
 qint64 LogManager::takeNextId()
@@ -289,11 +301,13 @@ void LogManager::advanceToFreeId()
 
 void LogManager::queueAddLog(const PrintLog& log)
 {
+    // Each queued call adds the oldest waiting record; flush() may have added it already.
+    m_queuedLogs.append(log);
     // Tests make and drop managers; a queued addition must not outlive its manager.
     QPointer<LogManager> self(this);
-    MainQueue::async([self, log] {
-        if (self)
-            self->addLog(log);
+    MainQueue::async([self] {
+        if (self && !self->m_queuedLogs.isEmpty())
+            self->addLog(self->m_queuedLogs.takeFirst());
     });
 }
 
@@ -337,6 +351,6 @@ void LogManager::addLog(const PrintLog& log)
 {
     m_logs.prepend(log);
     Q_EMIT logsChanged();
+    // The count line follows the save's outcome, as it did when saving was synchronous.
     saveLogs();
-    printLocalized(QStringLiteral("Current log count: %1").arg(m_logs.size()));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/NotificationCenter.h"
+#include "printlog/LogWriter.h"
 #include "printlog/PrintLog.h"
 
 #include <QList>
@@ -8,12 +9,15 @@
 #include <QSet>
 #include <QString>
 
+#include <memory>
+#include <optional>
+
 #include <sys/types.h>
 
 // The print log: turns "printResult", "scheduleAdjusted" and "pdfFileNotFound"
 // notifications into records, newest first, and rewrites
-// $XDG_DATA_HOME/Inkovara/print_logs.json atomically after each one. The file is
-// validated and repaired at start-up.
+// $XDG_DATA_HOME/Inkovara/print_logs.json atomically after each one, on a writer
+// thread. The file is validated and repaired at start-up.
 class LogManager : public QObject {
     Q_OBJECT
 public:
@@ -28,13 +32,18 @@ public:
     // lives in memory only; false brings the real folder back.
     static void setDataFolderUnavailableForTesting(bool unavailable);
 
+    // Adds the records still waiting on the main queue, then returns once every
+    // record is on disk (or its save has failed), with their console lines printed.
+    // The way out of the app calls it last; tests wait on it before reading the file.
+    void flush();
+
 Q_SIGNALS:
     void logsChanged();
 
 private:
     void validateLogFile();
     void loadLogs();
-    bool saveLogs();
+    void saveLogs();
     void handlePrintResult(const Notification& notification);
     void handleScheduleAdjusted(const Notification& notification);
     void handlePDFFileNotFound(const Notification& notification);
@@ -49,8 +58,8 @@ private:
     // original's); until that has worked the file is kept as it is and the log runs
     // in memory.
     bool backUpDamagedFile(const QByteArray& data, mode_t mode, QString* error);
-    bool retryBackup(QString* error);
     QString backupFilePath() const;
+    void saved(const LogWriter::Outcome& outcome);
 
     QList<PrintLog> m_logs;
     QString m_logFilePath;
@@ -61,4 +70,13 @@ private:
     QSet<qint64> m_usedIds;
     // A damaged file that could not be backed up: saves wait until it can be.
     bool m_keepingDamagedFile = false;
+    // What the start-up check read and parsed, handed on to the load.
+    struct CheckedFile {
+        QByteArray data;
+        mode_t mode;
+        QJsonDocument document;
+    };
+    std::optional<CheckedFile> m_checked;
+    QList<PrintLog> m_queuedLogs; // taken, not yet added
+    std::unique_ptr<LogWriter> m_writer;
 };

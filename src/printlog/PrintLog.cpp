@@ -149,59 +149,73 @@ QByteArray PrintLog::encodeList(const QList<PrintLog>& logs)
 
 std::optional<QList<PrintLog>> PrintLog::decodeList(const QByteArray& json, QString* error)
 {
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        if (error)
+            *error
+                = QStringLiteral("dataCorrupted: %1 at offset %2").arg(parseError.errorString()).arg(parseError.offset);
+        return std::nullopt;
+    }
+    return decodeList(document, error);
+}
+
+std::optional<QList<PrintLog>> PrintLog::decodeList(const QJsonDocument& document, QString* error)
+{
     auto fail = [error](const QString& reason) -> std::optional<QList<PrintLog>> {
         if (error)
             *error = reason;
         return std::nullopt;
     };
-
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
-    if (parseError.error != QJsonParseError::NoError)
-        return fail(
-            QStringLiteral("dataCorrupted: %1 at offset %2").arg(parseError.errorString()).arg(parseError.offset));
     if (!document.isArray())
         return fail(QStringLiteral("typeMismatch: expected an array of records but found an object"));
 
     const QJsonArray array = document.array();
     QList<PrintLog> logs;
     logs.reserve(array.size());
+    const QLatin1String idKey("id");
+    const QLatin1String timestampKey("timestamp");
+    const QLatin1String messageKey("message");
     for (qsizetype index = 0; index < array.size(); ++index) {
+        // The reason is put together only when a record fails.
+        auto where = [index] { return QStringLiteral("at index %1").arg(index); };
         const QJsonValue element = array.at(index);
-        const QString where = QStringLiteral("at index %1").arg(index);
         if (!element.isObject())
-            return fail(QStringLiteral("typeMismatch: expected a record object %1").arg(where));
+            return fail(QStringLiteral("typeMismatch: expected a record object %1").arg(where()));
         const QJsonObject object = element.toObject();
-        for (const char* key : { "id", "timestamp", "message" }) {
-            if (!object.contains(QLatin1String(key)))
-                return fail(QStringLiteral("keyNotFound: no value for key \"%1\" %2").arg(QLatin1String(key), where));
+        const QJsonValue id = object.value(idKey);
+        const QJsonValue timestamp = object.value(timestampKey);
+        const QJsonValue message = object.value(messageKey);
+        const std::pair<QLatin1String, const QJsonValue*> keys[]
+            = { { idKey, &id }, { timestampKey, &timestamp }, { messageKey, &message } };
+        for (const auto& [key, value] : keys) {
+            if (value->isUndefined())
+                return fail(QStringLiteral("keyNotFound: no value for key \"%1\" %2").arg(key, where()));
         }
 
         PrintLog log;
-        const auto id = JsonInteger::value(object.value(QLatin1String("id")));
-        if (!id)
-            return fail(QStringLiteral("typeMismatch: \"id\" %1 is not a 64-bit integer").arg(where));
-        log.id = *id;
+        const auto number = JsonInteger::value(id);
+        if (!number)
+            return fail(QStringLiteral("typeMismatch: \"id\" %1 is not a 64-bit integer").arg(where()));
+        log.id = *number;
 
-        const QJsonValue timestamp = object.value(QLatin1String("timestamp"));
         if (!timestamp.isDouble())
-            return fail(QStringLiteral("typeMismatch: \"timestamp\" %1 is not a number").arg(where));
+            return fail(QStringLiteral("typeMismatch: \"timestamp\" %1 is not a number").arg(where()));
         const double seconds = timestamp.toDouble();
         if (!std::isfinite(seconds) || std::fabs(seconds) > maxTimestampSeconds)
-            return fail(QStringLiteral("dataCorrupted: \"timestamp\" %1 is out of range").arg(where));
+            return fail(QStringLiteral("dataCorrupted: \"timestamp\" %1 is out of range").arg(where()));
         const qint64 msecs = std::llround(seconds * 1000.0);
         log.timestamp = QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC);
         if (!log.timestamp.isValid())
-            return fail(QStringLiteral("dataCorrupted: \"timestamp\" %1 is out of range").arg(where));
+            return fail(QStringLiteral("dataCorrupted: \"timestamp\" %1 is out of range").arg(where()));
         if (!keptByMilliseconds(seconds, msecs))
             log.storedSeconds = seconds;
 
-        const QJsonValue message = object.value(QLatin1String("message"));
         if (!message.isString())
-            return fail(QStringLiteral("typeMismatch: \"message\" %1 is not a string").arg(where));
+            return fail(QStringLiteral("typeMismatch: \"message\" %1 is not a string").arg(where()));
         log.message = message.toString();
 
-        logs.append(log);
+        logs.append(std::move(log));
     }
     return logs;
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QJsonDocument>
 #include <QList>
 #include <QString>
 
@@ -35,4 +36,9 @@ struct PrintLog {
     static QByteArray encodeList(const QList<PrintLog>& logs);
     // Fails (with a reason) unless every element has all three keys of the right types.
     static std::optional<QList<PrintLog>> decodeList(const QByteArray& json, QString* error = nullptr);
+    // The same for a document already parsed.
+    static std::optional<QList<PrintLog>> decodeList(const QJsonDocument& document, QString* error = nullptr);
 };
+
+// Moves as bytes: a long list grows at its front without moving records one by one.
+Q_DECLARE_TYPEINFO(PrintLog, Q_RELOCATABLE_TYPE);

@@ -119,8 +119,10 @@ void TestPrinterList::noServerDoesNotBlock()
     timer.start();
 
     PrinterManager manager;
-    // The listing runs on the worker: the main thread is free at once.
-    QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+    // The listing runs on the worker: the main thread is free at once, not after the
+    // print system's time-out.
+    QVERIFY2(timer.elapsed() < CupsPrintSystem::defaultTimeoutMilliseconds / 2,
+        qPrintable(QString::number(timer.elapsed())));
     QVERIFY(manager.isUpdatingPrinterList());
     QVERIFY(waitForPrinterList(manager));
 

@@ -75,6 +75,13 @@ void drainMainQueue()
     QCoreApplication::processEvents();
 }
 
+// Runs the queued additions and waits for their saves.
+void drainMainQueue(LogManager& manager)
+{
+    drainMainQueue();
+    manager.flush();
+}
+
 // Lines listed in `expected` must appear in this order; an entry ending in "*"
 // matches any line that starts with the text before it.
 bool linesInOrder(const QStringList& lines, const QStringList& expected)
@@ -298,7 +305,7 @@ private Q_SLOTS:
         {
             LogManager fresh;
             NotificationCenter::defaultCenter().post(NotificationName::printResult, QStringLiteral("one"));
-            drainMainQueue();
+            drainMainQueue(fresh);
         }
         QCOMPARE(modeOf(folder()), 0700);
         QCOMPARE(modeOf(logPath()), 0600);
@@ -336,7 +343,7 @@ private Q_SLOTS:
         {
             LogManager manager;
             NotificationCenter::defaultCenter().post(NotificationName::printResult, QStringLiteral("after"));
-            drainMainQueue();
+            drainMainQueue(manager);
             QCOMPARE(manager.logs().size(), 1);
         }
         QCOMPARE(readFile(target).value_or(""), QByteArray("the user's own file"));
@@ -396,14 +403,14 @@ private Q_SLOTS:
 
         capture.clear();
         NotificationCenter::defaultCenter().post(NotificationName::printResult, QStringLiteral("first"));
-        drainMainQueue();
+        drainMainQueue(manager);
         QCOMPARE(manager.logs().size(), 1);
         QCOMPARE(capture.lines().filter(QStringLiteral("Failed to save logs: ")).size(), 1);
         QCOMPARE(readFile(logPath()).value_or(""), damaged);
 
         QVERIFY(QDir(backupPath()).removeRecursively());
         NotificationCenter::defaultCenter().post(NotificationName::printResult, QStringLiteral("second"));
-        drainMainQueue();
+        drainMainQueue(manager);
         QCOMPARE(readFile(backupPath()).value_or(""), damaged);
         const auto saved = PrintLog::decodeList(readFile(logPath()).value_or(""));
         QVERIFY(saved);
@@ -420,7 +427,7 @@ private Q_SLOTS:
         LogManager manager;
         QCOMPARE(manager.logs().size(), 2);
         NotificationCenter::defaultCenter().post(NotificationName::printResult, QStringLiteral("c"));
-        drainMainQueue();
+        drainMainQueue(manager);
         const QByteArray file = readFile(logPath()).value_or("");
         QVERIFY2(file.endsWith("{\"id\":2,\"timestamp\":1749967200.123456,\"message\":\"b\"},"
                                "{\"id\":1,\"timestamp\":9000000000000.5,\"message\":\"a\"}]"),
@@ -441,7 +448,7 @@ private Q_SLOTS:
         // The log goes on in memory; the folder and what is in it stay untouched.
         capture.clear();
         NotificationCenter::defaultCenter().post(NotificationName::printResult, QStringLiteral("kept in memory"));
-        drainMainQueue();
+        drainMainQueue(manager);
         QCOMPARE(manager.logs().size(), 1);
         QVERIFY(capture.lines().filter(QStringLiteral("Failed to save logs: ")).size() == 1);
         QVERIFY(capture.contains(QStringLiteral("Current log count: 1")));
@@ -465,7 +472,7 @@ private Q_SLOTS:
         QVERIFY(linesInOrder(capture.lines(), expected));
 
         NotificationCenter::defaultCenter().post(NotificationName::printResult, QStringLiteral("in memory"));
-        drainMainQueue();
+        drainMainQueue(manager);
         QCOMPARE(manager.logs().size(), 1);
         QCOMPARE(manager.logs().first().message, QStringLiteral("in memory"));
     }
@@ -482,7 +489,7 @@ private Q_SLOTS:
         capture.clear();
         NotificationCenter::defaultCenter().post(NotificationName::printResult, QStringLiteral("a"));
         NotificationCenter::defaultCenter().post(NotificationName::printResult, QStringLiteral("b"));
-        drainMainQueue();
+        drainMainQueue(manager);
         QCOMPARE(manager.logs().size(), 2);
         QCOMPARE(manager.logs().first().message, QStringLiteral("b"));
         QVERIFY(capture.lines().filter(QStringLiteral("Failed")).isEmpty());
@@ -549,7 +556,7 @@ private Q_SLOTS:
         // The id is taken at once; the record joins the list on the main queue.
         QCOMPARE(manager.nextId(), qint64(2));
         QVERIFY(manager.logs().isEmpty());
-        drainMainQueue();
+        drainMainQueue(manager);
 
         QCOMPARE(manager.logs(), (QList<PrintLog> { PrintLog { 1, now, message } }));
         QVERIFY(linesInOrder(capture.lines(), expectedLines));
@@ -568,7 +575,7 @@ private Q_SLOTS:
         NotificationCenter::defaultCenter().post(
             NotificationName::scheduleAdjusted, {}, { { QStringLiteral("message"), QStringLiteral("second\nline") } });
         QCOMPARE(manager->nextId(), qint64(12));
-        drainMainQueue();
+        drainMainQueue(*manager);
 
         QCOMPARE(changed.count(), 2);
         const QList<PrintLog> logs = manager->logs();
@@ -615,7 +622,7 @@ private Q_SLOTS:
         auto manager = std::make_unique<LogManager>();
         for (qsizetype i = 0; i < newIds.size(); ++i)
             NotificationCenter::defaultCenter().post(NotificationName::printResult, QStringLiteral("n%1").arg(i));
-        drainMainQueue();
+        drainMainQueue(*manager);
 
         const QList<PrintLog> logs = manager->logs();
         QSet<qint64> ids;
@@ -635,7 +642,7 @@ private Q_SLOTS:
     {
         LogManager manager;
         NotificationCenter::defaultCenter().post(NotificationName::printResult, QStringLiteral("saved"));
-        drainMainQueue();
+        drainMainQueue(manager);
         const QByteArray before = readFile(logPath()).value_or("");
 
         // A folder in the file's place makes the write fail.
@@ -643,7 +650,7 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(logPath()));
         LineCapture capture;
         NotificationCenter::defaultCenter().post(NotificationName::printResult, QStringLiteral("not saved"));
-        drainMainQueue();
+        drainMainQueue(manager);
         QCOMPARE(capture.lines().filter(QStringLiteral("Failed to save logs: ")).size(), 1);
         QCOMPARE(manager.logs().size(), 2);
         QVERIFY(QFileInfo(logPath()).isDir());
@@ -651,7 +658,7 @@ private Q_SLOTS:
         QVERIFY(QDir(logPath()).removeRecursively());
         writeFile(logPath(), before);
         NotificationCenter::defaultCenter().post(NotificationName::printResult, QStringLiteral("third"));
-        drainMainQueue();
+        drainMainQueue(manager);
         const auto file = PrintLog::decodeList(readFile(logPath()).value_or(""));
         QVERIFY(file);
         QCOMPARE(file->size(), 3);
@@ -669,6 +676,7 @@ private Q_SLOTS:
             (QStringList { "Protokolldatei ist gültig", "Read log data: 2 bytes", "Successfully loaded 0 logs" }));
     }
 
+    // How long this takes is measured in scripts/benchmark.sh; here only what it gives.
     void hundredThousandRecords()
     {
         QList<PrintLog> logs;
@@ -678,22 +686,45 @@ private Q_SLOTS:
                 QStringLiteral("Success printed: default file") });
         writeFile(logPath(), PrintLog::encodeList(logs));
 
-        QElapsedTimer timer;
-        timer.start();
+        LineCapture capture;
         LogManager manager;
-        const qint64 loadMs = timer.restart();
+        QCOMPARE(manager.logs(), logs);
         NotificationCenter::defaultCenter().post(NotificationName::printResult, QStringLiteral("one more"));
-        drainMainQueue();
-        const qint64 addMs = timer.elapsed();
-        qInfo("load %lld ms, add %lld ms", loadMs, addMs);
+        drainMainQueue(manager);
 
         QCOMPARE(manager.logs().size(), 100001);
         QCOMPARE(manager.logs().first().id, qint64(100001));
-        QVERIFY2(loadMs < 5000, "loading 100,000 records took too long");
-        QVERIFY2(addMs < 3000, "adding to 100,000 records took too long");
+        QVERIFY(linesInOrder(capture.lines(),
+            { "Log file is valid", "Read log data: *", "Successfully loaded 100000 logs", "Created log: *",
+                "Current log count: 100001" }));
         const auto file = PrintLog::decodeList(readFile(logPath()).value_or(""));
         QVERIFY(file);
         QCOMPARE(file->size(), 100001);
+    }
+
+    // Saves run behind the GUI: additions in quick succession all reach the file, in
+    // order, and a manager going away first writes what it was given.
+    void quickAdditionsAreAllWrittenBeforeTheManagerGoes()
+    {
+        writeFile(logPath(), records({ 2, 1 }));
+        auto manager = std::make_unique<LogManager>();
+        LineCapture capture;
+        for (int i = 0; i < 200; ++i) {
+            NotificationCenter::defaultCenter().post(NotificationName::printResult, QStringLiteral("quick %1").arg(i));
+            if (i % 7 == 0)
+                drainMainQueue(); // some additions run while earlier saves are still writing
+        }
+        drainMainQueue();
+        const QList<PrintLog> inMemory = manager->logs();
+        QCOMPARE(inMemory.size(), 202);
+        manager.reset();
+
+        QCOMPARE(readFile(logPath()).value_or(""), PrintLog::encodeList(inMemory));
+        // One count line per addition, in order, whether or not saves were merged.
+        QStringList counts = capture.lines().filter(QStringLiteral("Current log count: "));
+        QCOMPARE(counts.size(), 200);
+        for (int i = 0; i < 200; ++i)
+            QCOMPARE(counts.at(i), QStringLiteral("Current log count: %1").arg(i + 3));
     }
 
     void killedWriterLeavesAWholeFile()

@@ -380,6 +380,20 @@ QStringList CupsServer::jobTitles(const QString& name) const
     return titles;
 }
 
+bool CupsServer::restart()
+{
+    if (m_mode != Mode::running)
+        return false;
+    setPaused(false);
+    m_cupsd.terminate();
+    if (!m_cupsd.waitForFinished(5000)) {
+        m_cupsd.kill();
+        m_cupsd.waitForFinished(2000);
+    }
+    m_ready = startCupsd();
+    return m_ready;
+}
+
 bool CupsServer::setPaused(bool paused)
 {
     const qint64 pid = m_cupsd.processId();

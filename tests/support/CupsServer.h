@@ -59,6 +59,9 @@ public:
     QStringList jobTitles(const QString& name) const;
     // SIGSTOP / SIGCONT to this cupsd: it keeps its socket but answers nothing.
     bool setPaused(bool paused);
+    // Stops cupsd and starts it again on the same socket, queues and jobs kept: every
+    // connection a client held is closed by the server.
+    bool restart();
     // Waits for the queue's next job (newer than the last one waited for) to complete
     // and returns the output PDF; nothing when it ends otherwise or time runs out.
     std::optional<QString> waitForCompletedJob(const QString& name, int timeoutMs = 20000);
