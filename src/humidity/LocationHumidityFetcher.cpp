@@ -2,6 +2,7 @@
 
 #include "humidity/HumiditySettings.h"
 #include "humidity/LocationManager.h"
+#include "humidity/PlaceName.h"
 #include "humidity/WeatherResponses.h"
 #include "platform/Calendar.h"
 #include "platform/Clock.h"
@@ -20,6 +21,13 @@ std::optional<QUrl> parsedUrl(const QString& text)
     if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("https") && scheme != QLatin1String("http")))
         return std::nullopt;
     return url;
+}
+
+// The service reads ASCII digits and Gregorian dates only, whatever the desktop's locale.
+QString dayText(const Calendar& calendar, const QDateTime& moment)
+{
+    const Calendar::DateParts parts = calendar.dateComponents(moment);
+    return QString::asprintf("%04d-%02d-%02d", parts.year, parts.month, parts.day);
 }
 
 } // namespace
@@ -115,8 +123,9 @@ void LocationHumidityFetcher::handleReverseGeocode(const ReverseGeocoder::Result
         parts.append(placemark.country);
     const QString place = parts.join(QStringLiteral(", "));
     Console::print(QStringLiteral("🏙 当前所在城市：") + place);
+    // What the geocoder sends is shown inside sentences: publish it as one plain line.
     QMetaObject::invokeMethod(
-        this, [this, place] { setCurrentLocation(place); }, Qt::QueuedConnection);
+        this, [this, shown = PlaceName::forDisplay(place)] { setCurrentLocation(shown); }, Qt::QueuedConnection);
 }
 
 void LocationHumidityFetcher::fetchTodayHumidity(double latitude, double longitude)
@@ -129,29 +138,44 @@ void LocationHumidityFetcher::fetchTodayHumidity(double latitude, double longitu
         Console::print(QStringLiteral("❌ 无法获取今天湿度"));
         return;
     }
-    UrlSession::shared().dataTask(*url, {}, this, [this, latitude, longitude](const UrlSession::Answer& answer) {
+    QObject* chain = startChain();
+    UrlSession::shared().dataTask(*url, {}, chain, [this, chain, latitude, longitude](const UrlSession::Answer& answer) {
+        m_chainRequestInFlight = false;
         WeatherResponses::parseTodayHumidity(
             answer,
-            [this, latitude, longitude](
-                std::optional<double> today) { handleTodayHumidity(today, latitude, longitude); },
+            [this, chain, latitude, longitude](
+                std::optional<double> today) { handleTodayHumidity(chain, today, latitude, longitude); },
             [this](double today) {
                 // Queued: the archive request starts before the value is published.
                 QMetaObject::invokeMethod(
                     this, [this, today] { setTodayHumidity(today); }, Qt::QueuedConnection);
             });
     });
+    m_chainRequestInFlight = true;
 }
 
-void LocationHumidityFetcher::handleTodayHumidity(std::optional<double> today, double latitude, double longitude)
+QObject* LocationHumidityFetcher::startChain()
+{
+    // A chain still waiting would hold a connection and make this one queue behind it.
+    if (m_chain && m_chainRequestInFlight)
+        Console::print(QStringLiteral("⏹️ 取消上一次未完成的湿度请求"));
+    delete m_chain;
+    m_chainRequestInFlight = false;
+    m_chain = new QObject(this);
+    return m_chain;
+}
+
+void LocationHumidityFetcher::handleTodayHumidity(
+    QObject* chain, std::optional<double> today, double latitude, double longitude)
 {
     if (!today) {
         Console::print(QStringLiteral("❌ 无法获取今天湿度"));
         return;
     }
-    fetchHistoricalHumidity(latitude, longitude, *today);
+    fetchHistoricalHumidity(chain, latitude, longitude, *today);
 }
 
-void LocationHumidityFetcher::fetchHistoricalHumidity(double latitude, double longitude, double today)
+void LocationHumidityFetcher::fetchHistoricalHumidity(QObject* chain, double latitude, double longitude, double today)
 {
     const Calendar calendar = Calendar::current();
     const QDateTime now = Clock::now();
@@ -162,8 +186,8 @@ void LocationHumidityFetcher::fetchHistoricalHumidity(double latitude, double lo
         Console::print(QStringLiteral("❌ 无法获取历史湿度"));
         return;
     }
-    const QString startDay = calendar.format(*startDate, QStringLiteral("yyyy-MM-dd"));
-    const QString endDay = calendar.format(*endDate, QStringLiteral("yyyy-MM-dd"));
+    const QString startDay = dayText(calendar, *startDate);
+    const QString endDay = dayText(calendar, *endDate);
     Console::print(QStringLiteral("📅 历史湿度请求日期范围: ") + startDay + QStringLiteral(" 到 ") + endDay);
 
     const QString text = archiveUrl(HumiditySettings::archiveBase(), latitude, longitude, startDay, endDay);
@@ -175,12 +199,14 @@ void LocationHumidityFetcher::fetchHistoricalHumidity(double latitude, double lo
         return;
     }
     UrlSession::shared().dataTask(
-        *url, {}, this, [this, today, start = *startDate, end = *endDate](const UrlSession::Answer& answer) {
+        *url, {}, chain, [this, today, start = *startDate, end = *endDate](const UrlSession::Answer& answer) {
+            m_chainRequestInFlight = false;
             WeatherResponses::parseHistoricalHumidity(
                 answer,
                 [this, today](const std::optional<QList<double>>& values) { handleHistoricalHumidity(values, today); },
-                start, end);
+                start, end, today);
         });
+    m_chainRequestInFlight = true;
 }
 
 void LocationHumidityFetcher::refreshHumidity()

@@ -59,8 +59,11 @@ Q_SIGNALS:
 private:
     void handleReverseGeocode(const ReverseGeocoder::Result& result);
     void fetchTodayHumidity(double latitude, double longitude);
-    void handleTodayHumidity(std::optional<double> today, double latitude, double longitude);
-    void fetchHistoricalHumidity(double latitude, double longitude, double today);
+    void handleTodayHumidity(QObject* chain, std::optional<double> today, double latitude, double longitude);
+    void fetchHistoricalHumidity(QObject* chain, double latitude, double longitude, double today);
+    // One chain of requests at a time: a new one abandons the one still waiting. The
+    // returned object is the chain's requests' context.
+    QObject* startChain();
     void publishHumidity(const QList<double>& series, double today);
 
     void setFullHumidity(const QList<double>& values);
@@ -76,4 +79,6 @@ private:
     std::optional<QDateTime> m_nextPrintETA;
     QString m_nextPrintETAString;
     LocationManager* m_manager = nullptr;
+    QObject* m_chain = nullptr;
+    bool m_chainRequestInFlight = false;
 };

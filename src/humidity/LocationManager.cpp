@@ -1,6 +1,7 @@
 #include "humidity/LocationManager.h"
 
 #include "humidity/HumiditySettings.h"
+#include "humidity/PositionSourceThread.h"
 #include "platform/UserDefaults.h"
 
 #include <QGeoPositionInfoSource>
@@ -26,12 +27,27 @@ QString errorDescription(QGeoPositionInfoSource::Error error)
     return QStringLiteral("The location source reported an unknown error.");
 }
 
+int& fixTimeoutMs()
+{
+    static int value = LocationManager::defaultFixTimeoutMs;
+    return value;
+}
+
 } // namespace
 
 LocationManager::LocationManager(QObject* parent)
     : QObject(parent)
+    , m_fixTimer(new QTimer(this))
 {
+    m_fixTimer->setSingleShot(true);
+    connect(m_fixTimer, &QTimer::timeout, this,
+        [this] { fail(errorDescription(QGeoPositionInfoSource::UpdateTimeoutError), false); });
     createSource();
+}
+
+void LocationManager::setFixTimeoutForTesting(int milliseconds)
+{
+    fixTimeoutMs() = milliseconds > 0 ? milliseconds : defaultFixTimeoutMs;
 }
 
 LocationManager::~LocationManager() = default;
@@ -68,41 +84,34 @@ void LocationManager::createSource()
     }
 
     const QVariantMap pluginParameters = parameters.toVariantMap();
-    m_source = name.isEmpty() ? QGeoPositionInfoSource::createDefaultSource(pluginParameters, this)
-                              : QGeoPositionInfoSource::createSource(name, pluginParameters, this);
-    if (!m_source) {
-        m_creationError = name.isEmpty()
+    m_source = new PositionSourceThread(name, pluginParameters, this);
+    connect(m_source, &PositionSourceThread::positionUpdated, this, &LocationManager::deliver);
+    connect(m_source, &PositionSourceThread::errorOccurred, this, [this](QGeoPositionInfoSource::Error error) {
+        fail(errorDescription(error), error == QGeoPositionInfoSource::AccessError);
+    });
+    connect(m_source, &PositionSourceThread::creationFailed, this, [this, name] {
+        const QString description = name.isEmpty()
             ? QStringLiteral("No position source is available on this system.")
             : QStringLiteral("The position source \"%1\" could not be created with its parameters.").arg(name);
-        return;
-    }
-    // Queued: a source may answer from inside startUpdates(), and the callbacks must
-    // come after the caller's own steps.
-    connect(
-        m_source, &QGeoPositionInfoSource::positionUpdated, this,
-        [this](const QGeoPositionInfo& info) {
-            if (info.coordinate().isValid())
-                deliver(info.coordinate());
-        },
-        Qt::QueuedConnection);
-    connect(
-        m_source, &QGeoPositionInfoSource::errorOccurred, this,
-        [this](QGeoPositionInfoSource::Error error) {
-            fail(errorDescription(error), error == QGeoPositionInfoSource::AccessError);
-        },
-        Qt::QueuedConnection);
+        m_creationError = description;
+        m_fixTimer->stop();
+        if (m_updating)
+            fail(description, false);
+    });
 }
 
 void LocationManager::setDesiredAccuracyKilometer()
 {
     if (m_source)
-        m_source->setPreferredPositioningMethods(QGeoPositionInfoSource::NonSatellitePositioningMethods);
+        m_source->preferNonSatelliteMethods();
 }
 
 void LocationManager::startUpdatingLocation()
 {
     m_updating = true;
-    if (m_source) {
+    if (m_source && m_creationError.isEmpty()) {
+        if (!m_location)
+            m_fixTimer->start(fixTimeoutMs());
         m_source->startUpdates();
         return;
     }
@@ -120,6 +129,7 @@ void LocationManager::startUpdatingLocation()
 void LocationManager::stopUpdatingLocation()
 {
     m_updating = false;
+    m_fixTimer->stop();
     if (m_source)
         m_source->stopUpdates();
 }
@@ -128,6 +138,7 @@ void LocationManager::deliver(const QGeoCoordinate& coordinate)
 {
     if (!m_updating)
         return;
+    m_fixTimer->stop();
     if (m_authorizationStatus != authorized) {
         m_authorizationStatus = authorized;
         Q_EMIT didChangeAuthorization();

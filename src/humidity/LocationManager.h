@@ -4,10 +4,11 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <optional>
 
-class QGeoPositionInfoSource;
+class PositionSourceThread;
 
 // The source of location fixes, chosen by two user defaults: "PositionSource" (empty
 // or absent: the platform's default source, GeoClue2 here; "fixed": one fix read from
@@ -15,7 +16,9 @@ class QGeoPositionInfoSource;
 // "PositionSourceParameters" (a JSON object: the plugin's parameters, or "latitude"
 // and "longitude" for "fixed").
 //
-// Its signals reach their receivers from the event loop, never from inside a call.
+// Its signals reach their receivers from the event loop, never from inside a call. A
+// plugin's source is made on a thread of its own, so a device that is slow to open
+// never holds up the app; no fix within a minute is reported as a failure.
 class LocationManager : public QObject {
     Q_OBJECT
 public:
@@ -36,6 +39,10 @@ public:
     void startUpdatingLocation();
     void stopUpdatingLocation();
 
+    static constexpr int defaultFixTimeoutMs = 60 * 1000;
+    // Tests shorten the wait for a first fix; 0 restores the default.
+    static void setFixTimeoutForTesting(int milliseconds);
+
 Q_SIGNALS:
     void didUpdateLocations(const QList<QGeoCoordinate>& locations);
     void didFailWithError(const QString& description);
@@ -46,7 +53,8 @@ private:
     void deliver(const QGeoCoordinate& coordinate);
     void fail(const QString& description, bool accessDenied);
 
-    QGeoPositionInfoSource* m_source = nullptr;
+    PositionSourceThread* m_source = nullptr;
+    QTimer* m_fixTimer = nullptr;
     std::optional<QGeoCoordinate> m_fixedCoordinate;
     QString m_creationError;
     bool m_updating = false;

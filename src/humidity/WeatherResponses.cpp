@@ -25,17 +25,40 @@ std::optional<QJsonObject> object(const QJsonObject& parent, const QString& key)
     return value.toObject();
 }
 
-// Only an array whose every element is a number counts.
-std::optional<QList<double>> numbers(const QJsonObject& parent, const QString& key)
+// Only an array whose every element is a number or null counts. A null is a day the
+// archive has not filled yet; a list with nothing but such days counts as absent.
+std::optional<QList<std::optional<double>>> dailyMeans(const QJsonObject& parent, const QString& key)
 {
     const QJsonValue value = parent.value(key);
     if (!value.isArray())
         return std::nullopt;
-    QList<double> result;
+    QList<std::optional<double>> result;
+    bool anyKnown = false;
     for (const QJsonValue& element : value.toArray()) {
-        if (!element.isDouble())
+        if (element.isNull()) {
+            result.append(std::nullopt);
+        } else if (element.isDouble()) {
+            result.append(element.toDouble());
+            anyKnown = true;
+        } else {
             return std::nullopt;
-        result.append(element.toDouble());
+        }
+    }
+    if (!result.isEmpty() && !anyKnown)
+        return std::nullopt;
+    return result;
+}
+
+// A missing day takes the value of the nearest newer day that has one; the newest
+// missing days take today's value.
+QList<double> filledIn(const QList<std::optional<double>>& means, double today)
+{
+    QList<double> result(means.size());
+    double newer = today;
+    for (qsizetype i = means.size() - 1; i >= 0; --i) {
+        if (means[i])
+            newer = *means[i];
+        result[i] = newer;
     }
     return result;
 }
@@ -70,54 +93,64 @@ std::optional<QJsonObject> topLevel(const QByteArray& body, const QString& parse
     return document.object();
 }
 
-void reportValues(const QList<double>& values, const std::optional<QStringList>& days, qint64 expected)
+void reportValues(const QList<std::optional<double>>& means, const std::optional<QStringList>& days, qint64 expected)
 {
-    if (values.size() < expected)
+    // Missing days are not counted, so the list reads as a short one.
+    QList<qsizetype> known;
+    for (qsizetype i = 0; i < means.size(); ++i) {
+        if (means[i])
+            known.append(i);
+    }
+    const auto value = [&means](qsizetype index) { return *means[index]; };
+
+    if (known.size() < expected)
         Console::print(QStringLiteral("⚠️ 历史湿度数据不完整: 需要 ") + QString::number(expected)
-            + QStringLiteral(" 天数据，但只获取到 ") + QString::number(values.size()) + QStringLiteral(" 天"));
+            + QStringLiteral(" 天数据，但只获取到 ") + QString::number(known.size()) + QStringLiteral(" 天"));
     else
         Console::print(
-            QStringLiteral("✅ 成功获取历史湿度数据: ") + QString::number(values.size()) + QStringLiteral(" 天"));
+            QStringLiteral("✅ 成功获取历史湿度数据: ") + QString::number(known.size()) + QStringLiteral(" 天"));
 
-    auto isAbnormal = [](double value) { return !std::isfinite(value) || value < 0 || value > 100; };
-    const auto abnormal = std::count_if(values.cbegin(), values.cend(), isAbnormal);
+    auto isAbnormal = [](double v) { return !std::isfinite(v) || v < 0 || v > 100; };
+    const auto abnormal
+        = std::count_if(known.cbegin(), known.cend(), [&](qsizetype i) { return isAbnormal(value(i)); });
     if (abnormal > 0) {
         Console::print(QStringLiteral("⚠️ 历史湿度数据中有 ") + QString::number(abnormal)
             + QStringLiteral(" 天的数据异常"));
         if (days) {
-            for (qsizetype i = 0; i < values.size() && i < days->size(); ++i) {
-                if (isAbnormal(values[i]))
+            for (qsizetype i : known) {
+                if (i < days->size() && isAbnormal(value(i)))
                     Console::print(QStringLiteral("  - ") + days->at(i) + QStringLiteral(": 异常值 ")
-                        + Console::number(values[i]));
+                        + Console::number(value(i)));
             }
         }
     }
 
-    const auto zeros = std::count(values.cbegin(), values.cend(), 0.0);
+    const auto zeros = std::count_if(known.cbegin(), known.cend(), [&](qsizetype i) { return value(i) == 0.0; });
     if (zeros > 0) {
         Console::print(QStringLiteral("⚠️ 历史湿度数据中有 ") + QString::number(zeros)
             + QStringLiteral(" 天的湿度值为 0%，可能是缺失数据"));
         if (days) {
-            for (qsizetype i = 0; i < values.size() && i < days->size(); ++i) {
-                if (values[i] == 0.0)
+            for (qsizetype i : known) {
+                if (i < days->size() && value(i) == 0.0)
                     Console::print(QStringLiteral("  - ") + days->at(i) + QStringLiteral(": 湿度值为 0%"));
             }
         }
     }
 
-    if (values.isEmpty())
+    if (known.isEmpty())
         return;
-    double minimum = values.first();
-    double maximum = values.first();
+    double minimum = value(known.first());
+    double maximum = minimum;
     double sum = 0;
-    for (double value : values) {
-        if (value < minimum)
-            minimum = value;
-        if (value > maximum)
-            maximum = value;
-        sum += value;
+    for (qsizetype i : known) {
+        const double v = value(i);
+        if (v < minimum)
+            minimum = v;
+        if (v > maximum)
+            maximum = v;
+        sum += v;
     }
-    const double average = sum / static_cast<double>(values.size());
+    const double average = sum / static_cast<double>(known.size());
     Console::print(QStringLiteral("📈 历史湿度范围: 最小 ") + Console::number(minimum) + QStringLiteral("%, 最大 ")
         + Console::number(maximum) + QStringLiteral("%, 平均 ") + Console::number(average) + QStringLiteral("%"));
 }
@@ -164,7 +197,7 @@ void WeatherResponses::parseTodayHumidity(
 }
 
 void WeatherResponses::parseHistoricalHumidity(const UrlSession::Answer& answer,
-    const HistoryContinuation& continuation, const QDateTime& startDate, const QDateTime& endDate)
+    const HistoryContinuation& continuation, const QDateTime& startDate, const QDateTime& endDate, double today)
 {
     if (answer.error) {
         Console::print(QStringLiteral("❌ 获取历史湿度失败: ") + *answer.error);
@@ -197,13 +230,13 @@ void WeatherResponses::parseHistoricalHumidity(const UrlSession::Answer& answer,
         continuation(std::nullopt);
         return;
     }
-    const auto values = numbers(*daily, QStringLiteral("relative_humidity_2m_mean"));
-    if (!values) {
+    const auto means = dailyMeans(*daily, QStringLiteral("relative_humidity_2m_mean"));
+    if (!means) {
         Console::print(QStringLiteral("⚠️ 历史湿度缺少 'relative_humidity_2m_mean' 字段"));
         continuation(std::nullopt);
         return;
     }
     const std::optional<int> span = Calendar::current().wholeDaysBetween(startDate, endDate);
-    reportValues(*values, strings(*daily, QStringLiteral("time")), span ? *span + 1 : 0);
-    continuation(*values);
+    reportValues(*means, strings(*daily, QStringLiteral("time")), span ? *span + 1 : 0);
+    continuation(filledIn(*means, today));
 }

@@ -23,8 +23,9 @@ void parseTodayHumidity(const UrlSession::Answer& answer, const TodayContinuatio
 
 // The archive answer: `daily.relative_humidity_2m_mean` (and `daily.time` for labels).
 // The list is checked for completeness against the requested days and for odd values,
-// and handed on unchanged.
+// and handed on in full: a day the archive has not filled yet (null) is reported as
+// missing and takes the value of the nearest newer day, or `today` for the newest days.
 void parseHistoricalHumidity(const UrlSession::Answer& answer, const HistoryContinuation& continuation,
-    const QDateTime& startDate, const QDateTime& endDate);
+    const QDateTime& startDate, const QDateTime& endDate, double today);
 
 } // namespace WeatherResponses

@@ -5,14 +5,15 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QTimer>
 
 #include <memory>
 
 namespace {
 
-int& transferTimeoutMs()
+int& deadlineMs()
 {
-    static int value = UrlSession::defaultTransferTimeoutMs;
+    static int value = UrlSession::defaultDeadlineMs;
     return value;
 }
 
@@ -20,6 +21,7 @@ int& transferTimeoutMs()
 struct Transfer {
     QByteArray body;
     bool tooLarge = false;
+    bool pastDeadline = false;
 };
 
 bool isTransportError(QNetworkReply::NetworkError error)
@@ -36,9 +38,9 @@ UrlSession& UrlSession::shared()
     return instance;
 }
 
-void UrlSession::setTransferTimeoutForTesting(int milliseconds)
+void UrlSession::setDeadlineForTesting(int milliseconds)
 {
-    transferTimeoutMs() = milliseconds > 0 ? milliseconds : defaultTransferTimeoutMs;
+    deadlineMs() = milliseconds > 0 ? milliseconds : defaultDeadlineMs;
 }
 
 QNetworkAccessManager* UrlSession::network()
@@ -55,7 +57,7 @@ void UrlSession::dataTask(const QUrl& url, const Headers& headers, QObject* cont
     QNetworkRequest request(url);
     for (const auto& [name, value] : headers)
         request.setRawHeader(name, value);
-    request.setTransferTimeout(transferTimeoutMs());
+    request.setTransferTimeout(deadlineMs());
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
 
     QNetworkReply* reply = network()->get(request);
@@ -80,6 +82,17 @@ void UrlSession::dataTask(const QUrl& url, const Headers& headers, QObject* cont
             tooLarge();
     });
 
+    // The idle time-out alone lets a trickling server hold the request for ever.
+    auto* deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    QObject::connect(deadline, &QTimer::timeout, reply, [reply, transfer] {
+        transfer->pastDeadline = true;
+        reply->abort();
+    });
+    deadline->start(deadlineMs());
+    if (context)
+        QObject::connect(context, &QObject::destroyed, reply, &QNetworkReply::abort);
+
     QPointer<QObject> guard(context);
     QObject::connect(reply, &QNetworkReply::finished, reply,
         [reply, transfer, guard, hasContext = context != nullptr, completion = std::move(completion)] {
@@ -91,7 +104,8 @@ void UrlSession::dataTask(const QUrl& url, const Headers& headers, QObject* cont
             const QNetworkReply::NetworkError error = reply->error();
             if (transfer->tooLarge) {
                 answer.error = QStringLiteral("The answer is larger than %1 bytes.").arg(maximumBodySize);
-            } else if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError) {
+            } else if (transfer->pastDeadline || error == QNetworkReply::OperationCanceledError
+                || error == QNetworkReply::TimeoutError) {
                 answer.error = QStringLiteral("The request timed out.");
             } else if (!status.isValid() || isTransportError(error)) {
                 answer.error = reply->errorString();

@@ -12,8 +12,9 @@
 
 class QNetworkAccessManager;
 
-// The app's shared web session: one GET per call, no retry, a transfer time-out and a
-// cap on the answer's size. The completion runs on the main thread. An HTTP status of
+// The app's shared web session: one GET per call, no retry, a deadline on the whole
+// exchange (a server that trickles a byte now and then does not keep a request open)
+// and a cap on the answer's size. The completion runs on the main thread. An HTTP status of
 // any kind is an answer (a 404 comes with its body); only a failure to get an answer
 // at all (no connection, time-out, a body over the cap) is an error.
 class UrlSession {
@@ -26,16 +27,17 @@ public:
     using Completion = std::function<void(const Answer&)>;
     using Headers = QList<QPair<QByteArray, QByteArray>>;
 
-    static constexpr int defaultTransferTimeoutMs = 60 * 1000;
+    static constexpr int defaultDeadlineMs = 60 * 1000;
     static constexpr qint64 maximumBodySize = 1024 * 1024;
 
     static UrlSession& shared();
 
-    // The completion is dropped when `context` is gone by the time the answer arrives.
+    // When `context` goes, the request is abandoned (its connection freed) and the
+    // completion dropped.
     void dataTask(const QUrl& url, const Headers& headers, QObject* context, Completion completion);
 
-    // Tests shorten the wait instead of sitting through a minute; 0 restores the default.
-    static void setTransferTimeoutForTesting(int milliseconds);
+    // Tests shorten the deadline instead of sitting through a minute; 0 restores it.
+    static void setDeadlineForTesting(int milliseconds);
 
 private:
     UrlSession() = default;

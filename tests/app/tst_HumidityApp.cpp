@@ -7,7 +7,10 @@
 #include "support/TestEnvironment.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTimeZone>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -59,31 +62,38 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("source"); // "nmea" or a plugin that does not exist
         QTest::addColumn<double>("humidity"); // every archive day and today
+        QTest::addColumn<int>("unfilledDays"); // the archive's newest days still null
         QTest::addColumn<int>("daysSinceSuccess");
         QTest::addColumn<QString>("sumLine");
         QTest::addColumn<bool>("prints");
 
         // One day at 70 % (8 days a print) is not enough.
         QTest::newRow("humid, printed yesterday: declines")
-            << "nmea" << 70.0 << 1 << "Total accumulated print interval: 0.125 days" << false;
+            << "nmea" << 70.0 << 0 << 1 << "Total accumulated print interval: 0.125 days" << false;
+        // The archive's usual gap at its newest end still leaves a month to decide on.
+        QTest::newRow("humid, archive not filled for two days, printed four days ago: declines")
+            << "nmea" << 70.0 << 2 << 4 << "Total accumulated print interval: 0.5 days" << false;
         // Ten days at 5 % (a day a print each) is plenty.
         QTest::newRow("dry, printed ten days ago: prints")
-            << "nmea" << 5.0 << 10 << "Total accumulated print interval: 10.0 days" << true;
+            << "nmea" << 5.0 << 0 << 10 << "Total accumulated print interval: 10.0 days" << true;
         QTest::newRow("no position source: prints on schedule")
-            << "nosuchsource" << 70.0 << 1 << "No humidity data available, recommending to print" << true;
+            << "nosuchsource" << 70.0 << 0 << 1 << "No humidity data available, recommending to print" << true;
     }
 
     void autoFiring()
     {
         QFETCH(QString, source);
         QFETCH(double, humidity);
+        QFETCH(int, unfilledDays);
         QFETCH(int, daysSinceSuccess);
         QFETCH(QString, sumLine);
         QFETCH(bool, prints);
 
         LocalHttpServer server;
         QVERIFY(server.listen());
-        WeatherFixtures::serveAll(server, humidity, QList<double>(29, humidity));
+        QList<double> means(29 - unfilledDays, humidity);
+        means += QList<double>(unfilledDays, qQNaN());
+        WeatherFixtures::serveAll(server, humidity, means);
         server.setResponse(QStringLiteral("/reverse"), { 200, WeatherFixtures::place("Berlin", "Germany") });
         CupsServer cups;
         QVERIFY2(cups.isReady(), qPrintable(cups.errorString()));
@@ -139,7 +149,9 @@ private Q_SLOTS:
                     QStringLiteral("^📅 历史湿度请求日期范围: \\d{4}-\\d\\d-\\d\\d 到 \\d{4}-\\d\\d-\\d\\d$")),
                 QRegularExpression(
                     QStringLiteral("^🌡️ 获取历史湿度 URL: http://127\\.0\\.0\\.1:\\d+/v1/archive\\?")),
-                QRegularExpression(QStringLiteral("^✅ 成功获取历史湿度数据: 29 天$")),
+                QRegularExpression(unfilledDays
+                        ? QStringLiteral("^⚠️ 历史湿度数据不完整: 需要 29 天数据，但只获取到 %1 天$").arg(29 - unfilledDays)
+                        : QStringLiteral("^✅ 成功获取历史湿度数据: 29 天$")),
                 QRegularExpression(QStringLiteral("^✅ 最终30天湿度（含今天）：$")),
                 QRegularExpression(QStringLiteral("^Day -29: ") + QRegularExpression::escape(percent) + '$'),
                 QRegularExpression(QStringLiteral("^Day 0: ") + QRegularExpression::escape(percent) + '$'),
@@ -181,6 +193,36 @@ private Q_SLOTS:
         }
         QVERIFY(app.isRunning());
         QVERIFY(app.terminate());
+    }
+
+    // A GPS on a named pipe that nobody writes to yet: the tray icon still appears,
+    // and SIGINT still ends the app cleanly.
+    void namedPipeSourceHoldsNothingUp()
+    {
+        VirtualDisplay display;
+        QVERIFY2(display.isReady(), qPrintable(display.errorString()));
+        QTemporaryDir dir;
+        const QString fifo = dir.filePath(QStringLiteral("gps.fifo"));
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+
+        AppProcess app;
+        app.setEnvironment(QStringLiteral("CUPS_SERVER"), app.dataHome() + QStringLiteral("/no-cups.sock"));
+        {
+            auto defaults = app.defaults();
+            defaults->setString(DefaultsKey::positionSource, QStringLiteral("nmea"));
+            defaults->setString(
+                DefaultsKey::positionSourceParameters, QStringLiteral(R"({"nmea.source": "%1"})").arg(fifo));
+            // No fix comes, so nothing is asked; should one come, it stays on this machine.
+            const QString nowhere = QStringLiteral("http://127.0.0.1:9");
+            defaults->setString(DefaultsKey::geocoderURL, nowhere);
+            defaults->setString(DefaultsKey::weatherForecastURL, nowhere);
+            defaults->setString(DefaultsKey::weatherArchiveURL, nowhere);
+        }
+        QVERIFY(app.start(display));
+        QVERIFY2(app.waitForLine(QStringLiteral("status item shown"), 60000) >= 0, qPrintable(app.transcript()));
+        QTRY_VERIFY_WITH_TIMEOUT(trayIconGeometry(display).has_value(), 15000);
+        QVERIFY2(app.waitForLine(QStringLiteral("📍 已调用 startUpdatingLocation()")) >= 0, qPrintable(app.transcript()));
+        QVERIFY2(app.terminate(SIGINT), qPrintable(app.transcript()));
     }
 };
 

@@ -44,13 +44,32 @@ private:
     }
 
 private Q_SLOTS:
+    // The place as the geocoder names it; a hostile name (controls, a right-to-left
+    // override, 3,000 characters) still gives one short, plain line.
+    void smartSummaryNamesPlaceAndHumidity_data()
+    {
+        QTest::addColumn<QByteArray>("city"); // JSON string text
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("screenshot");
+        QTest::newRow("Berlin") << QByteArray("Berlin") << "Berlin, Germany"
+                                << "schedule_editor_smart.png";
+        QTest::newRow("hostile name")
+            << QByteArray(R"(Evil\u202e\n\tCity\u0007\u2066x\u2069 )") + QByteArray(3000, 'a')
+            << QStringLiteral("Evil City x ") + QString(67, QLatin1Char('a')) + QChar(0x2026)
+            << "schedule_editor_smart_hostile_place.png";
+    }
+
     void smartSummaryNamesPlaceAndHumidity()
     {
+        QFETCH(QByteArray, city);
+        QFETCH(QString, place);
+        QFETCH(QString, screenshot);
+        const QString sentence = QStringLiteral("Smart print by humidity (") + place + QStringLiteral(" h65%)");
         UserDefaults::standard().clear();
         LocalHttpServer server;
         QVERIFY(server.listen());
         WeatherFixtures::serveAll(server, 65.7);
-        server.setResponse(QStringLiteral("/reverse"), { 200, WeatherFixtures::place("Berlin", "Germany") });
+        server.setResponse(QStringLiteral("/reverse"), { 200, WeatherFixtures::place(city, "Germany") });
         WeatherFixtures::useServer(server);
         UserDefaults::standard().setString(DefaultsKey::positionSource, QStringLiteral("fixed"));
         UserDefaults::standard().setString(
@@ -61,11 +80,10 @@ private Q_SLOTS:
         AppDelegate delegate;
         delegate.applicationDidFinishLaunching();
         QVERIFY(delegate.fetcher());
-        QTRY_COMPARE_WITH_TIMEOUT(delegate.fetcher()->currentLocation(), QStringLiteral("Berlin, Germany"), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(delegate.fetcher()->currentLocation(), place, 15000);
         QTRY_COMPARE_WITH_TIMEOUT(delegate.fetcher()->fullHumidity().size(), 30, 15000);
         QCOMPARE(delegate.fetcher()->todayHumidity(), 65.7);
-        QCOMPARE(delegate.scheduleManager()->scheduleDescription(),
-            QStringLiteral("Smart print by humidity (Berlin, Germany h65%)"));
+        QCOMPARE(delegate.scheduleManager()->scheduleDescription(), sentence);
 
         QTRY_VERIFY_WITH_TIMEOUT(delegate.statusItem()->isShown(), 10000);
         QVERIFY(m_display.click(delegate.statusItem()->buttonGeometry().center()));
@@ -94,9 +112,9 @@ private Q_SLOTS:
         QTRY_COMPARE(editor->selectedType(), ScheduleType::automatic);
         auto* summary = editor->findChild<QLabel*>(QStringLiteral("summaryLabel"));
         QVERIFY(summary);
-        QCOMPARE(summary->text(), QStringLiteral("Smart print by humidity (Berlin, Germany h65%)\n"));
+        QCOMPARE(summary->text(), sentence + QStringLiteral("\n"));
         QTest::qWait(300);
-        QVERIFY(m_display.screenshot(AppProcess::screenshotPath(QStringLiteral("schedule_editor_smart.png"))));
+        QVERIFY(m_display.screenshot(AppProcess::screenshotPath(screenshot)));
         // A later hour, so there is a change to save (an unchanged editor saves nothing).
         auto* hour = editor->findChild<QComboBox*>(QStringLiteral("hourPicker"));
         hour->setCurrentIndex(10);
@@ -106,9 +124,9 @@ private Q_SLOTS:
         QVERIFY(clickOn(editor->findChild<QPushButton*>(QStringLiteral("closeButton"))));
         QTRY_VERIFY_WITH_TIMEOUT(!editor || !editor->isVisible(), 10000);
         // The print log records the saved schedule with the same place and humidity.
-        QTRY_VERIFY(!delegate.logManager()->logs().isEmpty());
-        QCOMPARE(delegate.logManager()->logs().first().message,
-            QStringLiteral("User updated print schedule: Smart print by humidity (Berlin, Germany h65%)"));
+        const QString record = QStringLiteral("User updated print schedule: ") + sentence;
+        QTRY_VERIFY(!delegate.logManager()->logs().isEmpty()
+            && delegate.logManager()->logs().first().message == record);
         QVERIFY(m_display.click(QPoint(100, 650)));
         QTRY_VERIFY_WITH_TIMEOUT(!popover->isShown(), 10000);
     }

@@ -56,7 +56,7 @@ protected:
     void tearDownServer()
     {
         Clock::setNowForTesting({});
-        UrlSession::setTransferTimeoutForTesting(0);
+        UrlSession::setDeadlineForTesting(0);
         m_server.reset();
     }
 };

@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+#include <cmath>
+
 // Answers shaped like the weather service's and the geocoder's, served on 127.0.0.1.
 namespace WeatherFixtures {
 
@@ -19,13 +21,14 @@ inline QByteArray forecast(double humidity)
         + QByteArray::number(humidity) + "}}";
 }
 
+// A NaN mean is sent as null: a day the archive has not filled yet.
 inline QByteArray archive(const QList<double>& means)
 {
     QByteArray time = "[";
     QByteArray values = "[";
     for (qsizetype i = 0; i < means.size(); ++i) {
         time += (i ? ",\"2025-03-" : "\"2025-03-") + QByteArray::number(i + 1).rightJustified(2, '0') + '"';
-        values += (i ? "," : "") + QByteArray::number(means[i]);
+        values += (i ? "," : "") + (std::isnan(means[i]) ? QByteArray("null") : QByteArray::number(means[i]));
     }
     return R"({"latitude":52.52,"longitude":13.419998,"generationtime_ms":0.18,"utc_offset_seconds":7200,)"
            R"("timezone":"Europe/Berlin","timezone_abbreviation":"CEST","elevation":38.0,)"

@@ -11,7 +11,9 @@
 #include "platform/NotificationCenter.h"
 #include "platform/UrlSession.h"
 #include "support/TestEnvironment.h"
+#include "support/TricklingHttpServer.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <memory>
@@ -60,7 +62,7 @@ private Q_SLOTS:
             << QStringList { "🔍 历史湿度请求状态码: 400", "❌ 历史湿度 API 错误: Parameter 'start_date' is out of range",
                    "❌ 无法获取历史湿度" }
             << 70.0;
-        QTest::newRow("archive null") << archivePath << 200 << archive({ 61, 62 }).replace("62", "null") << 0
+        QTest::newRow("archive nulls only") << archivePath << 200 << archive({ qQNaN(), qQNaN() }) << 0
                                       << QStringList { "⚠️ 历史湿度缺少 'relative_humidity_2m_mean' 字段",
                                              "❌ 无法获取历史湿度" }
                                       << 70.0;
@@ -82,7 +84,7 @@ private Q_SLOTS:
         QFETCH(QStringList, lines);
         QFETCH(double, today);
         m_server->setResponse(path, { status, body, "application/json", delayMs });
-        UrlSession::setTransferTimeoutForTesting(1500);
+        UrlSession::setDeadlineForTesting(1500);
         HumidityTestSupport::useFixedSource(48.8566, 2.3522);
 
         LineCapture capture;
@@ -104,6 +106,62 @@ private Q_SLOTS:
         // The place is named whatever the weather does.
         QTRY_VERIFY2_WITH_TIMEOUT(fetcher.currentLocation() == QStringLiteral("Paris, France"),
             qPrintable(capture.lines().join(QLatin1Char('\n'))), 20000);
+    }
+
+    // A server that keeps sending a byte now and then never trips an idle time-out; the
+    // deadline on the whole exchange ends each request all the same.
+    void tricklingServiceEndsByTheDeadline_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("forecast") << DefaultsKey::weatherForecastURL << "❌ 获取今天湿度失败: The request timed out.";
+        QTest::newRow("archive") << DefaultsKey::weatherArchiveURL << "❌ 获取历史湿度失败: The request timed out.";
+        QTest::newRow("geocoder") << DefaultsKey::geocoderURL << "❌ 反向地理编码失败：The request timed out.";
+    }
+
+    void tricklingServiceEndsByTheDeadline()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, line);
+        TricklingHttpServer trickling(100);
+        QVERIFY(trickling.listen());
+        UserDefaults::standard().setString(key, trickling.url(QString()).toString());
+        UrlSession::setDeadlineForTesting(1500);
+        HumidityTestSupport::useFixedSource(48.8566, 2.3522);
+
+        LineCapture capture;
+        QElapsedTimer elapsed;
+        elapsed.start();
+        LocationHumidityFetcher fetcher;
+        QTRY_VERIFY2_WITH_TIMEOUT(capture.contains(line), qPrintable(capture.lines().join('\n')), 30000);
+        QVERIFY2(elapsed.elapsed() >= 1400, "the request ended before its deadline");
+        QVERIFY2(trickling.bytesSent() >= 3, "the server never trickled");
+        QCOMPARE(trickling.requestCount(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(trickling.openConnections(), 0, 10000);
+    }
+
+    // With a request stuck on a trickling server (deadline not yet reached), each
+    // refresh abandons the waiting chain and is sent at once instead of queueing
+    // behind the stuck connections.
+    void refreshesNeverQueueBehindAStuckChain()
+    {
+        TricklingHttpServer trickling(100);
+        QVERIFY(trickling.listen());
+        UserDefaults::standard().setString(DefaultsKey::weatherForecastURL, trickling.url(QString()).toString());
+        HumidityTestSupport::useFixedSource(48.8566, 2.3522);
+
+        LineCapture capture;
+        LocationHumidityFetcher fetcher;
+        QTRY_COMPARE_WITH_TIMEOUT(trickling.requestCount(), 1, 15000);
+        constexpr int refreshes = 9;
+        for (int i = 0; i < refreshes; ++i) {
+            fetcher.refreshHumidity();
+            QTRY_COMPARE_WITH_TIMEOUT(trickling.requestCount(), i + 2, 15000);
+        }
+        QCOMPARE(capture.lines().count(QStringLiteral("⏹️ 取消上一次未完成的湿度请求")), refreshes);
+        // The abandoned requests say nothing of their own.
+        QVERIFY(!capture.contains(QStringLiteral("❌ 无法获取今天湿度")));
+        QTRY_COMPARE_WITH_TIMEOUT(trickling.openConnections(), 1, 10000);
     }
 
     void serviceDown()

@@ -12,7 +12,16 @@
 #include "platform/UrlSession.h"
 #include "support/TestEnvironment.h"
 
+#include <QScopeGuard>
 #include <QTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include <memory>
 
@@ -261,7 +270,8 @@ private Q_SLOTS:
         QCOMPARE(capture.lines(), QStringList({ "❌ 定位失败：Access denied.", "🔁 权限变化，当前状态：0" }));
     }
 
-    // Two refreshes in flight at once both run to the end; neither touches the place.
+    // A refresh while the previous chain still waits abandons that chain: only the
+    // newer one publishes; neither touches the place.
     void twoRefreshes()
     {
         HumidityTestSupport::useFixedSource(48.8566, 2.3522);
@@ -274,14 +284,141 @@ private Q_SLOTS:
         LineCapture capture;
         fetcher.refreshHumidity();
         fetcher.refreshHumidity();
-        QTRY_COMPARE_WITH_TIMEOUT(m_etaPosts, posts + 3, 15000);
-        QCOMPARE(queries(*m_server, forecastPath).size(), 3);
-        QCOMPARE(queries(*m_server, archivePath).size(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(m_etaPosts, posts + 2, 15000);
+        QTest::qWait(800);
+        QCOMPARE(m_etaPosts, posts + 2);
+        QCOMPARE(capture.lines().count(QStringLiteral("⏹️ 取消上一次未完成的湿度请求")), 1);
+        QCOMPARE(capture.lines().count(QStringLiteral("✅ 成功获取今天湿度: 45.5%")), 1);
+        QCOMPARE(queries(*m_server, archivePath).size(), 2);
         QCOMPARE(queries(*m_server, reversePath).size(), 1);
         QCOMPARE(capture.lines().count(QStringLiteral("🔄 使用当前位置刷新湿度：48.8566, 2.3522")), 2);
         QCOMPARE(fetcher.todayHumidity(), 45.5);
         QCOMPARE(fetcher.fullHumidity().last(), 45.5);
         QCOMPARE(fetcher.currentLocation(), QStringLiteral("Paris, France"));
+    }
+
+    // The archive leaves its newest days null until it has filled them: the series is
+    // still whole, those days standing at today's value, and an estimate is made.
+    void archiveWithUnfilledNewestDays()
+    {
+        QList<double> means(27, 90.0);
+        means << qQNaN() << qQNaN();
+        WeatherFixtures::serveAll(*m_server, 85, means);
+        UserDefaults::standard().setDate(
+            DefaultsKey::lastSuccessfulPrintDate, QDateTime(QDate(2025, 3, 28), QTime(9, 0), berlin));
+        HumidityTestSupport::useFixedSource(48.8566, 2.3522);
+        LineCapture capture;
+        const int posts = m_etaPosts;
+        LocationHumidityFetcher fetcher;
+        QTRY_COMPARE_WITH_TIMEOUT(m_etaPosts, posts + 1, 15000);
+
+        QVERIFY(capture.contains(QStringLiteral("⚠️ 历史湿度数据不完整: 需要 29 天数据，但只获取到 27 天")));
+        QVERIFY(!capture.contains(QStringLiteral("❌ 无法获取历史湿度")));
+        QList<double> series(26, 90.0);
+        series << 85 << 85 << 85 << 85;
+        QCOMPARE(fetcher.fullHumidity(), series);
+        // Three humid days since the last print: far from due.
+        QVERIFY(capture.contains(QStringLiteral("自上次打印以来的天数：3")));
+        QVERIFY(fetcher.nextPrintETA());
+        QVERIFY(*fetcher.nextPrintETA() > QDateTime(QDate(2025, 4, 3), QTime(0, 0), berlin));
+    }
+
+    // Locales with digits of their own still send ASCII digits and Gregorian dates.
+    void requestsInAnyLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        for (const char* name : { "ar_EG", "fa_IR", "hi_IN", "th_TH", "ne_NP" })
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+
+    void requestsInAnyLocale()
+    {
+        QFETCH(QString, locale);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
+        HumidityTestSupport::useFixedSource(48.8566, 2.3522);
+        LineCapture capture;
+        const int posts = m_etaPosts;
+        LocationHumidityFetcher fetcher;
+        QTRY_COMPARE_WITH_TIMEOUT(m_etaPosts, posts + 1, 15000);
+        QTRY_COMPARE(queries(*m_server, reversePath).size(), 1);
+
+        QCOMPARE(queries(*m_server, archivePath),
+            QStringList { "latitude=48.8566&longitude=2.3522&start_date=2025-03-01&end_date=2025-03-29"
+                          "&daily=relative_humidity_2m_mean&timezone=auto" });
+        QCOMPARE(queries(*m_server, forecastPath),
+            QStringList { "latitude=48.8566&longitude=2.3522&current=relative_humidity_2m&timezone=auto" });
+        QCOMPARE(queries(*m_server, reversePath),
+            QStringList { "format=jsonv2&lat=48.8566&lon=2.3522&zoom=10&addressdetails=1" });
+        QVERIFY(capture.contains(QStringLiteral("📅 历史湿度请求日期范围: 2025-03-01 到 2025-03-29")));
+        QCOMPARE(fetcher.fullHumidity().size(), 30);
+    }
+
+    // A named pipe nobody writes to yet: the source is opened off the app's thread, so
+    // the service is made at once, and a source without a fix in time is reported.
+    void namedPipeSourceNeverBlocks()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("gps.fifo"));
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        UserDefaults::standard().setString(DefaultsKey::positionSource, QStringLiteral("nmea"));
+        UserDefaults::standard().setString(
+            DefaultsKey::positionSourceParameters, QStringLiteral(R"({"nmea.source": "%1"})").arg(path));
+        LocationManager::setFixTimeoutForTesting(1000);
+        auto restore = qScopeGuard([] { LocationManager::setFixTimeoutForTesting(0); });
+
+        // Should the constructor block on the pipe, a writer frees it after a while
+        // and the test fails instead of hanging.
+        std::atomic<bool> constructed = false;
+        std::atomic<bool> rescued = false;
+        std::thread rescue([&] {
+            for (int i = 0; i < 200 && !constructed; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            if (constructed)
+                return;
+            rescued = true;
+            const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY);
+            if (fd >= 0)
+                ::close(fd);
+        });
+        LineCapture capture;
+        {
+            LocationHumidityFetcher fetcher;
+            constructed = true;
+            rescue.join();
+            QVERIFY2(!rescued, "making the service waited for a writer on the pipe");
+            QVERIFY(capture.contains(QStringLiteral("📍 已调用 startUpdatingLocation()")));
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                capture.contains(QStringLiteral("❌ 定位失败：The location source gave no position in time.")),
+                qPrintable(capture.lines().join('\n')), 30000);
+            QCOMPARE(capture.lines().count(QStringLiteral("❌ 定位失败：The location source gave no position in time.")),
+                1);
+            QVERIFY(!fetcher.manager()->location());
+        }
+        // Gone without waiting on the pipe; free the opener the test left behind.
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+    }
+
+    // A geocoder answer with control and direction characters and an endless name:
+    // the console shows it escaped, the published place is one plain, short line.
+    void hostilePlaceName()
+    {
+        const QByteArray city = R"(Evil\u202e\n\tCity\u0007\u2066x\u2069 )" + QByteArray(3000, 'a');
+        m_server->setResponse(reversePath, { 200, place(city, "France") });
+        HumidityTestSupport::useFixedSource(48.8566, 2.3522);
+        LineCapture capture;
+        LocationHumidityFetcher fetcher;
+        QTRY_VERIFY_WITH_TIMEOUT(!fetcher.currentLocation().isEmpty(), 15000);
+        const QString shown = fetcher.currentLocation();
+        QCOMPARE(shown, QStringLiteral("Evil City x ") + QString(67, QLatin1Char('a')) + QChar(0x2026));
+        QCOMPARE(shown.size(), 80);
+        const QStringList placeLines = capture.lines().filter(QStringLiteral("🏙 当前所在城市："));
+        QCOMPARE(placeLines.size(), 1);
+        QVERIFY2(placeLines.first().startsWith(QStringLiteral("🏙 当前所在城市：Evil") + QChar(0x202E)
+                     + QStringLiteral("\\n\\tCity")),
+            qPrintable(placeLines.first()));
     }
 };
 

@@ -192,10 +192,37 @@ private Q_SLOTS:
             << QStringList { "🔍 历史湿度请求状态码: 200",
                    "⚠️ 历史湿度数据不完整: 需要 29 天数据，但只获取到 0 天" }
             << OptionalList(QList<double>());
-        QTest::newRow("one null") << body(archive("[]", "[61,null,63]"))
-                                  << QStringList { "🔍 历史湿度请求状态码: 200",
-                                         "⚠️ 历史湿度缺少 'relative_humidity_2m_mean' 字段" }
-                                  << OptionalList();
+        // Days the archive has not filled yet are missing days: reported as such, then
+        // filled from the nearest newer day (today, 80 %, for the newest) to a full list.
+        QList<double> nullTail(27, 62.0);
+        nullTail << 80.0 << 80.0;
+        QTest::newRow("two null newest days")
+            << body(archive("[]", numberList(27, 62).chopped(1) + ",null,null]"))
+            << QStringList { "🔍 历史湿度请求状态码: 200",
+                   "⚠️ 历史湿度数据不完整: 需要 29 天数据，但只获取到 27 天",
+                   "📈 历史湿度范围: 最小 62.0%, 最大 62.0%, 平均 62.0%" }
+            << OptionalList(nullTail);
+        QTest::newRow("one null inside") << body(archive("[]", "[61,null,63]"))
+                                         << QStringList { "🔍 历史湿度请求状态码: 200",
+                                                "⚠️ 历史湿度数据不完整: 需要 29 天数据，但只获取到 2 天",
+                                                "📈 历史湿度范围: 最小 61.0%, 最大 63.0%, 平均 62.0%" }
+                                         << OptionalList(QList<double> { 61, 63, 63 });
+        QTest::newRow("nulls among zero and abnormal days, labelled by their own day")
+            << body(archive(R"(["2025-03-01","2025-03-02","2025-03-03","2025-03-04"])", "[0,null,101,null]"))
+            << QStringList { "🔍 历史湿度请求状态码: 200",
+                   "⚠️ 历史湿度数据不完整: 需要 29 天数据，但只获取到 2 天",
+                   "⚠️ 历史湿度数据中有 1 天的数据异常", "  - 2025-03-03: 异常值 101.0",
+                   "⚠️ 历史湿度数据中有 1 天的湿度值为 0%，可能是缺失数据", "  - 2025-03-01: 湿度值为 0%",
+                   "📈 历史湿度范围: 最小 0.0%, 最大 101.0%, 平均 50.5%" }
+            << OptionalList(QList<double> { 0, 101, 101, 80 });
+        QTest::newRow("nulls only") << body(archive("[]", "[null,null,null]"))
+                                    << QStringList { "🔍 历史湿度请求状态码: 200",
+                                           "⚠️ 历史湿度缺少 'relative_humidity_2m_mean' 字段" }
+                                    << OptionalList();
+        QTest::newRow("a text day") << body(archive("[]", R"([61,"62",63])"))
+                                    << QStringList { "🔍 历史湿度请求状态码: 200",
+                                           "⚠️ 历史湿度缺少 'relative_humidity_2m_mean' 字段" }
+                                    << OptionalList();
         QTest::newRow("means not an array") << body(R"({"daily":{"relative_humidity_2m_mean":"62"}})")
                                             << QStringList { "🔍 历史湿度请求状态码: 200",
                                                    "⚠️ 历史湿度缺少 'relative_humidity_2m_mean' 字段" }
@@ -243,7 +270,7 @@ private Q_SLOTS:
                 ++calls;
                 delivered = list;
             },
-            start, end);
+            start, end, 80.0);
         QCOMPARE(capture.lines(), lines);
         QCOMPARE(calls, 1);
         QCOMPARE(delivered, values);
@@ -254,7 +281,8 @@ private Q_SLOTS:
         LineCapture capture;
         OptionalList delivered = QList<double>();
         WeatherResponses::parseHistoricalHumidity(
-            body(archive("[]", "[1,2")), [&](const OptionalList& list) { delivered = list; }, QDateTime(), QDateTime());
+            body(archive("[]", "[1,2")), [&](const OptionalList& list) { delivered = list; }, QDateTime(), QDateTime(),
+            80.0);
         QCOMPARE(capture.lines().size(), 2);
         QVERIFY(capture.lines().last().startsWith(QStringLiteral("❌ 历史湿度 JSON 解析错误: QJsonParseError(")));
         QVERIFY(!delivered);

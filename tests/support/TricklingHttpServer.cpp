@@ -21,6 +21,7 @@ TricklingHttpServer::TricklingHttpServer(int intervalMs, QObject* parent)
             connect(socket, &QTcpSocket::readyRead, socket, [this, socket, timer] {
                 if (!socket->readAll().contains("\r\n\r\n") || timer->isActive())
                     return;
+                ++m_requestCount;
                 socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 100000\r\n\r\n");
                 connect(timer, &QTimer::timeout, socket, [this, socket] {
                     socket->write(" ");

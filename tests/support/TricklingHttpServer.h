@@ -20,10 +20,13 @@ public:
     // Body bytes sent so far, over all connections.
     qint64 bytesSent() const { return m_bytesSent; }
     int openConnections() const { return m_openConnections; }
+    // Requests answered so far.
+    int requestCount() const { return m_requestCount; }
 
 private:
     int m_intervalMs;
     QTcpServer* m_server = nullptr;
     qint64 m_bytesSent = 0;
     int m_openConnections = 0;
+    int m_requestCount = 0;
 };

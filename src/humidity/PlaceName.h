@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// The geocoder's place name as the app shows it: one line of plain text. Control
+// characters become spaces, bidirectional embeddings, overrides and isolates are
+// dropped (they would reorder the sentence around the name), and a long name is cut
+// with an ellipsis.
+namespace PlaceName {
+
+inline constexpr qsizetype maximumLength = 80; // user-perceived characters, ellipsis included
+
+QString forDisplay(const QString& name);
+
+} // namespace PlaceName
