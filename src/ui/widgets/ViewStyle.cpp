@@ -1,6 +1,7 @@
 #include "ui/widgets/ViewStyle.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
@@ -165,6 +166,14 @@ void ViewStyle::fitButtonToTitle(QPushButton* button)
     const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button);
     const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, button);
     button->setFixedWidth(text.width() + 2 * margin + 2 * frame);
+}
+
+void ViewStyle::limitDropDown(QComboBox* comboBox)
+{
+    comboBox->setMaxVisibleItems(12);
+    // Styles that open the list over the control (Fusion among them) ignore the row
+    // limit; the plain list honours it.
+    comboBox->setStyleSheet(comboBox->styleSheet() + QStringLiteral(" QComboBox { combobox-popup: 0; }"));
 }
 
 void ViewStyle::addFocusRing(QWidget* widget)
