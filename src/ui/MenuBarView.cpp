@@ -133,6 +133,7 @@ void MenuBarView::setSheetParent(QWidget* window)
 void MenuBarView::rebuildContent()
 {
     QWidget* old = m_content;
+    setFont(ViewStyle::bodyFont()); // in the font of the language's script
     m_content = buildContent();
     if (old) {
         delete layout()->replaceWidget(old, m_content);

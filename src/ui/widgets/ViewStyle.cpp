@@ -16,6 +16,9 @@ namespace {
 QFont sized(int pixels, bool bold = false)
 {
     QFont font;
+    // Named outright: a widget's font set before the in-app language's script font came
+    // would otherwise keep handing the old family down to what is built later.
+    font.setFamilies(QApplication::font().families());
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;
