@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 #include <cmath>
 
@@ -153,9 +155,71 @@ QWidget* ViewStyle::divider(QWidget* parent)
     return line;
 }
 
+namespace {
+
+// Scripts that hang their letters from a headline and keep deep room below it for
+// marks: set in the middle of the line box, their letters look lifted.
+bool hangsFromHeadline(const QString& text)
+{
+    for (const QChar ch : text) {
+        switch (ch.script()) {
+        case QChar::Script_Devanagari:
+        case QChar::Script_Bengali:
+        case QChar::Script_Gurmukhi:
+            return true;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+// A push button whose title's ink, not its line box, sits in the middle of the face.
+class CentredTitleButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        const int shift = inkShift();
+        if (shift == 0) {
+            QPushButton::paintEvent(event);
+            return;
+        }
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        painter.drawControl(QStyle::CE_PushButtonBevel, option);
+        if (option.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(option);
+            focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
+            painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+        }
+        QStyleOptionButton label = option;
+        label.rect = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).translated(0, shift);
+        painter.drawControl(QStyle::CE_PushButtonLabel, label);
+    }
+
+private:
+    int inkShift() const
+    {
+        if (!hangsFromHeadline(text()))
+            return 0;
+        const QFontMetricsF metrics(font());
+        const QRectF ink = metrics.tightBoundingRect(text());
+        // Both relative to the baseline.
+        const qreal lineMiddle = (metrics.descent() - metrics.ascent()) / 2;
+        return qRound(lineMiddle - ink.center().y());
+    }
+};
+
+} // namespace
+
 QPushButton* ViewStyle::compactButton(const QString& title, QWidget* parent)
 {
-    auto* button = new QPushButton(title, parent);
+    auto* button = new CentredTitleButton(title, parent);
     fitButtonToTitle(button);
     return button;
 }
