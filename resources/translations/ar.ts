@@ -331,5 +331,37 @@
         <source>OK</source>
         <translation>حسنًا</translation>
     </message>
+    <message>
+        <source>The update feed address is not an http or https address.</source>
+        <translation>عنوان موجز التحديثات ليس عنوان http أو https.</translation>
+    </message>
+    <message>
+        <source>The update feed is too large.</source>
+        <translation>موجز التحديثات كبير جدًا.</translation>
+    </message>
+    <message>
+        <source>The update check took too long.</source>
+        <translation>استغرق البحث عن التحديثات وقتًا طويلًا جدًا.</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>لم يُجب خادم التحديثات في الوقت المناسب.</translation>
+    </message>
+    <message>
+        <source>The update server answered with HTTP status %d.</source>
+        <translation>أجاب خادم التحديثات برمز حالة HTTP %d.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>تعذّر الوصول إلى خادم التحديثات.</translation>
+    </message>
+    <message>
+        <source>The update feed could not be read.</source>
+        <translation>تعذّرت قراءة موجز التحديثات.</translation>
+    </message>
+    <message>
+        <source>The update feed gives no safe download address.</source>
+        <translation>لا يذكر موجز التحديثات عنوان تنزيل آمنًا.</translation>
+    </message>
 </context>
 </TS>

@@ -331,5 +331,37 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The update feed address is not an http or https address.</source>
+        <translation>Адресът на канала за обновления не е http или https адрес.</translation>
+    </message>
+    <message>
+        <source>The update feed is too large.</source>
+        <translation>Каналът за обновления е твърде голям.</translation>
+    </message>
+    <message>
+        <source>The update check took too long.</source>
+        <translation>Проверката за обновления отне твърде дълго.</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>Сървърът за обновления не отговори навреме.</translation>
+    </message>
+    <message>
+        <source>The update server answered with HTTP status %d.</source>
+        <translation>Сървърът за обновления отговори с HTTP състояние %d.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Сървърът за обновления е недостъпен.</translation>
+    </message>
+    <message>
+        <source>The update feed could not be read.</source>
+        <translation>Каналът за обновления не можа да бъде прочетен.</translation>
+    </message>
+    <message>
+        <source>The update feed gives no safe download address.</source>
+        <translation>Каналът за обновления не посочва безопасен адрес за изтегляне.</translation>
+    </message>
 </context>
 </TS>

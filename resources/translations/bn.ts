@@ -331,5 +331,37 @@
         <source>OK</source>
         <translation>ঠিক আছে</translation>
     </message>
+    <message>
+        <source>The update feed address is not an http or https address.</source>
+        <translation>আপডেট ফিডের ঠিকানা কোনো http বা https ঠিকানা নয়।</translation>
+    </message>
+    <message>
+        <source>The update feed is too large.</source>
+        <translation>আপডেট ফিডটি অনেক বড়।</translation>
+    </message>
+    <message>
+        <source>The update check took too long.</source>
+        <translation>আপডেট খোঁজায় অনেক বেশি সময় লেগেছে।</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>আপডেট সার্ভার সময়মতো উত্তর দেয়নি।</translation>
+    </message>
+    <message>
+        <source>The update server answered with HTTP status %d.</source>
+        <translation>আপডেট সার্ভার HTTP স্ট্যাটাস %d দিয়ে উত্তর দিয়েছে।</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>আপডেট সার্ভারে পৌঁছানো যায়নি।</translation>
+    </message>
+    <message>
+        <source>The update feed could not be read.</source>
+        <translation>আপডেট ফিড পড়া যায়নি।</translation>
+    </message>
+    <message>
+        <source>The update feed gives no safe download address.</source>
+        <translation>আপডেট ফিড কোনো নিরাপদ ডাউনলোড ঠিকানা দেয় না।</translation>
+    </message>
 </context>
 </TS>

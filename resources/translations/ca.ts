@@ -331,5 +331,37 @@ Si l’assistent està instal·lat, l’Inkovara activa l’ordinador poc abans 
         <source>OK</source>
         <translation>D’acord</translation>
     </message>
+    <message>
+        <source>The update feed address is not an http or https address.</source>
+        <translation>L’adreça del canal d’actualitzacions no és una adreça http o https.</translation>
+    </message>
+    <message>
+        <source>The update feed is too large.</source>
+        <translation>El canal d’actualitzacions és massa gran.</translation>
+    </message>
+    <message>
+        <source>The update check took too long.</source>
+        <translation>La cerca d’actualitzacions ha trigat massa.</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>El servidor d’actualitzacions no ha respost a temps.</translation>
+    </message>
+    <message>
+        <source>The update server answered with HTTP status %d.</source>
+        <translation>El servidor d’actualitzacions ha respost amb l’estat HTTP %d.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>No s’ha pogut contactar amb el servidor d’actualitzacions.</translation>
+    </message>
+    <message>
+        <source>The update feed could not be read.</source>
+        <translation>No s’ha pogut llegir el canal d’actualitzacions.</translation>
+    </message>
+    <message>
+        <source>The update feed gives no safe download address.</source>
+        <translation>El canal d’actualitzacions no indica cap adreça de baixada segura.</translation>
+    </message>
 </context>
 </TS>

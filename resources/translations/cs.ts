@@ -331,5 +331,37 @@ Je-li nainstalován pomocný program, Inkovara probudí počítač krátce před
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The update feed address is not an http or https address.</source>
+        <translation>Adresa kanálu aktualizací není adresa http ani https.</translation>
+    </message>
+    <message>
+        <source>The update feed is too large.</source>
+        <translation>Kanál aktualizací je příliš velký.</translation>
+    </message>
+    <message>
+        <source>The update check took too long.</source>
+        <translation>Hledání aktualizací trvalo příliš dlouho.</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>Server aktualizací neodpověděl včas.</translation>
+    </message>
+    <message>
+        <source>The update server answered with HTTP status %d.</source>
+        <translation>Server aktualizací odpověděl stavem HTTP %d.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Server aktualizací není dostupný.</translation>
+    </message>
+    <message>
+        <source>The update feed could not be read.</source>
+        <translation>Kanál aktualizací nelze přečíst.</translation>
+    </message>
+    <message>
+        <source>The update feed gives no safe download address.</source>
+        <translation>Kanál aktualizací neuvádí žádnou bezpečnou adresu ke stažení.</translation>
+    </message>
 </context>
 </TS>

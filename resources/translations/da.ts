@@ -331,5 +331,37 @@ Når hjælpeprogrammet er installeret, vækker Inkovara computeren kort før en 
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The update feed address is not an http or https address.</source>
+        <translation>Adressen på opdateringsfeedet er ikke en http- eller https-adresse.</translation>
+    </message>
+    <message>
+        <source>The update feed is too large.</source>
+        <translation>Opdateringsfeedet er for stort.</translation>
+    </message>
+    <message>
+        <source>The update check took too long.</source>
+        <translation>Søgningen efter opdateringer tog for lang tid.</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>Opdateringsserveren svarede ikke i tide.</translation>
+    </message>
+    <message>
+        <source>The update server answered with HTTP status %d.</source>
+        <translation>Opdateringsserveren svarede med HTTP-status %d.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Opdateringsserveren kunne ikke nås.</translation>
+    </message>
+    <message>
+        <source>The update feed could not be read.</source>
+        <translation>Opdateringsfeedet kunne ikke læses.</translation>
+    </message>
+    <message>
+        <source>The update feed gives no safe download address.</source>
+        <translation>Opdateringsfeedet angiver ingen sikker downloadadresse.</translation>
+    </message>
 </context>
 </TS>

@@ -331,5 +331,37 @@ Ist das Hilfsprogramm installiert, weckt Inkovara den Computer kurz vor einem ge
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The update feed address is not an http or https address.</source>
+        <translation>Die Adresse des Update-Feeds ist keine http- oder https-Adresse.</translation>
+    </message>
+    <message>
+        <source>The update feed is too large.</source>
+        <translation>Der Update-Feed ist zu groß.</translation>
+    </message>
+    <message>
+        <source>The update check took too long.</source>
+        <translation>Die Suche nach Updates hat zu lange gedauert.</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>Der Update-Server hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>The update server answered with HTTP status %d.</source>
+        <translation>Der Update-Server hat mit HTTP-Status %d geantwortet.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Der Update-Server ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>The update feed could not be read.</source>
+        <translation>Der Update-Feed konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The update feed gives no safe download address.</source>
+        <translation>Der Update-Feed nennt keine sichere Download-Adresse.</translation>
+    </message>
 </context>
 </TS>

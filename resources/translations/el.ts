@@ -331,5 +331,37 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The update feed address is not an http or https address.</source>
+        <translation>Η διεύθυνση της ροής ενημερώσεων δεν είναι διεύθυνση http ή https.</translation>
+    </message>
+    <message>
+        <source>The update feed is too large.</source>
+        <translation>Η ροή ενημερώσεων είναι πολύ μεγάλη.</translation>
+    </message>
+    <message>
+        <source>The update check took too long.</source>
+        <translation>Ο έλεγχος για ενημερώσεις διήρκεσε πολύ.</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>Ο διακομιστής ενημερώσεων δεν απάντησε εγκαίρως.</translation>
+    </message>
+    <message>
+        <source>The update server answered with HTTP status %d.</source>
+        <translation>Ο διακομιστής ενημερώσεων απάντησε με κατάσταση HTTP %d.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Δεν ήταν δυνατή η σύνδεση με τον διακομιστή ενημερώσεων.</translation>
+    </message>
+    <message>
+        <source>The update feed could not be read.</source>
+        <translation>Δεν ήταν δυνατή η ανάγνωση της ροής ενημερώσεων.</translation>
+    </message>
+    <message>
+        <source>The update feed gives no safe download address.</source>
+        <translation>Η ροή ενημερώσεων δεν δίνει ασφαλή διεύθυνση λήψης.</translation>
+    </message>
 </context>
 </TS>

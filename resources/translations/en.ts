@@ -331,5 +331,37 @@ When the helper is installed, Inkovara wakes the computer shortly before a plann
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The update feed address is not an http or https address.</source>
+        <translation>The update feed address is not an http or https address.</translation>
+    </message>
+    <message>
+        <source>The update feed is too large.</source>
+        <translation>The update feed is too large.</translation>
+    </message>
+    <message>
+        <source>The update check took too long.</source>
+        <translation>The update check took too long.</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>The update server did not answer in time.</translation>
+    </message>
+    <message>
+        <source>The update server answered with HTTP status %d.</source>
+        <translation>The update server answered with HTTP status %d.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>The update server could not be reached.</translation>
+    </message>
+    <message>
+        <source>The update feed could not be read.</source>
+        <translation>The update feed could not be read.</translation>
+    </message>
+    <message>
+        <source>The update feed gives no safe download address.</source>
+        <translation>The update feed gives no safe download address.</translation>
+    </message>
 </context>
 </TS>

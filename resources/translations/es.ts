@@ -331,5 +331,37 @@ Si el asistente está instalado, Inkovara activa el ordenador poco antes de una 
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>The update feed address is not an http or https address.</source>
+        <translation>La dirección del canal de actualizaciones no es una dirección http o https.</translation>
+    </message>
+    <message>
+        <source>The update feed is too large.</source>
+        <translation>El canal de actualizaciones es demasiado grande.</translation>
+    </message>
+    <message>
+        <source>The update check took too long.</source>
+        <translation>La búsqueda de actualizaciones tardó demasiado.</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>El servidor de actualizaciones no respondió a tiempo.</translation>
+    </message>
+    <message>
+        <source>The update server answered with HTTP status %d.</source>
+        <translation>El servidor de actualizaciones respondió con el estado HTTP %d.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>No se pudo contactar con el servidor de actualizaciones.</translation>
+    </message>
+    <message>
+        <source>The update feed could not be read.</source>
+        <translation>No se pudo leer el canal de actualizaciones.</translation>
+    </message>
+    <message>
+        <source>The update feed gives no safe download address.</source>
+        <translation>El canal de actualizaciones no indica ninguna dirección de descarga segura.</translation>
+    </message>
 </context>
 </TS>

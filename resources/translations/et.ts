@@ -331,5 +331,37 @@ Kui abiprogramm on paigaldatud, äratab Inkovara arvuti veidi enne plaanitud pri
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The update feed address is not an http or https address.</source>
+        <translation>Uuenduste voo aadress ei ole http- ega https-aadress.</translation>
+    </message>
+    <message>
+        <source>The update feed is too large.</source>
+        <translation>Uuenduste voog on liiga suur.</translation>
+    </message>
+    <message>
+        <source>The update check took too long.</source>
+        <translation>Uuenduste otsimine võttis liiga kaua aega.</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>Uuenduste server ei vastanud õigel ajal.</translation>
+    </message>
+    <message>
+        <source>The update server answered with HTTP status %d.</source>
+        <translation>Uuenduste server vastas HTTP olekuga %d.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Uuenduste serveriga ei saadud ühendust.</translation>
+    </message>
+    <message>
+        <source>The update feed could not be read.</source>
+        <translation>Uuenduste voogu ei õnnestunud lugeda.</translation>
+    </message>
+    <message>
+        <source>The update feed gives no safe download address.</source>
+        <translation>Uuenduste voog ei anna turvalist allalaadimisaadressi.</translation>
+    </message>
 </context>
 </TS>

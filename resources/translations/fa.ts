@@ -331,5 +331,37 @@
         <source>OK</source>
         <translation>تأیید</translation>
     </message>
+    <message>
+        <source>The update feed address is not an http or https address.</source>
+        <translation>نشانی خوراک به‌روزرسانی یک نشانی http یا https نیست.</translation>
+    </message>
+    <message>
+        <source>The update feed is too large.</source>
+        <translation>خوراک به‌روزرسانی بیش از حد بزرگ است.</translation>
+    </message>
+    <message>
+        <source>The update check took too long.</source>
+        <translation>بررسی به‌روزرسانی بیش از حد طول کشید.</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>سرور به‌روزرسانی به‌موقع پاسخ نداد.</translation>
+    </message>
+    <message>
+        <source>The update server answered with HTTP status %d.</source>
+        <translation>سرور به‌روزرسانی با وضعیت HTTP %d پاسخ داد.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>دسترسی به سرور به‌روزرسانی ممکن نشد.</translation>
+    </message>
+    <message>
+        <source>The update feed could not be read.</source>
+        <translation>خوراک به‌روزرسانی خوانده نشد.</translation>
+    </message>
+    <message>
+        <source>The update feed gives no safe download address.</source>
+        <translation>خوراک به‌روزرسانی هیچ نشانی دانلود امنی نمی‌دهد.</translation>
+    </message>
 </context>
 </TS>

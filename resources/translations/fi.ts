@@ -331,5 +331,37 @@ Kun aputyökalu on asennettu, Inkovara herättää tietokoneen hieman ennen ajoi
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The update feed address is not an http or https address.</source>
+        <translation>Päivityssyötteen osoite ei ole http- tai https-osoite.</translation>
+    </message>
+    <message>
+        <source>The update feed is too large.</source>
+        <translation>Päivityssyöte on liian suuri.</translation>
+    </message>
+    <message>
+        <source>The update check took too long.</source>
+        <translation>Päivitysten tarkistus kesti liian kauan.</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>Päivityspalvelin ei vastannut ajoissa.</translation>
+    </message>
+    <message>
+        <source>The update server answered with HTTP status %d.</source>
+        <translation>Päivityspalvelin vastasi HTTP-tilalla %d.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Päivityspalvelimeen ei saatu yhteyttä.</translation>
+    </message>
+    <message>
+        <source>The update feed could not be read.</source>
+        <translation>Päivityssyötettä ei voitu lukea.</translation>
+    </message>
+    <message>
+        <source>The update feed gives no safe download address.</source>
+        <translation>Päivityssyöte ei anna turvallista latausosoitetta.</translation>
+    </message>
 </context>
 </TS>

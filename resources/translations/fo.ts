@@ -331,5 +331,37 @@ Tá ið hjálparforritið er innlagt, vekir Inkovara teldina stutt áðrenn eina
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The update feed address is not an http or https address.</source>
+        <translation>Adressan hjá dagføringarrásini er ikki ein http- ella https-adressa.</translation>
+    </message>
+    <message>
+        <source>The update feed is too large.</source>
+        <translation>Dagføringarrásin er ov stór.</translation>
+    </message>
+    <message>
+        <source>The update check took too long.</source>
+        <translation>Leitingin eftir dagføringum tók ov langa tíð.</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>Dagføringarambætarin svaraði ikki í tíð.</translation>
+    </message>
+    <message>
+        <source>The update server answered with HTTP status %d.</source>
+        <translation>Dagføringarambætarin svaraði við HTTP-støðu %d.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Sambandið við dagføringarambætaran miseydnaðist.</translation>
+    </message>
+    <message>
+        <source>The update feed could not be read.</source>
+        <translation>Dagføringarrásin kundi ikki lesast.</translation>
+    </message>
+    <message>
+        <source>The update feed gives no safe download address.</source>
+        <translation>Dagføringarrásin gevur onga trygga niðurtøkuadressu.</translation>
+    </message>
 </context>
 </TS>

@@ -331,5 +331,37 @@ Si l’assistant est installé, Inkovara réveille l’ordinateur peu avant une 
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The update feed address is not an http or https address.</source>
+        <translation>L’adresse du flux de mises à jour n’est pas une adresse http ou https.</translation>
+    </message>
+    <message>
+        <source>The update feed is too large.</source>
+        <translation>Le flux de mises à jour est trop volumineux.</translation>
+    </message>
+    <message>
+        <source>The update check took too long.</source>
+        <translation>La recherche de mises à jour a pris trop de temps.</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>Le serveur de mises à jour n’a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <source>The update server answered with HTTP status %d.</source>
+        <translation>Le serveur de mises à jour a répondu avec le statut HTTP %d.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Le serveur de mises à jour est injoignable.</translation>
+    </message>
+    <message>
+        <source>The update feed could not be read.</source>
+        <translation>Le flux de mises à jour est illisible.</translation>
+    </message>
+    <message>
+        <source>The update feed gives no safe download address.</source>
+        <translation>Le flux de mises à jour n’indique aucune adresse de téléchargement sûre.</translation>
+    </message>
 </context>
 </TS>

@@ -331,5 +331,37 @@
         <source>OK</source>
         <translation>ठीक है</translation>
     </message>
+    <message>
+        <source>The update feed address is not an http or https address.</source>
+        <translation>अपडेट फ़ीड का पता http या https पता नहीं है।</translation>
+    </message>
+    <message>
+        <source>The update feed is too large.</source>
+        <translation>अपडेट फ़ीड बहुत बड़ी है।</translation>
+    </message>
+    <message>
+        <source>The update check took too long.</source>
+        <translation>अपडेट की जाँच में बहुत समय लगा।</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>अपडेट सर्वर ने समय पर जवाब नहीं दिया।</translation>
+    </message>
+    <message>
+        <source>The update server answered with HTTP status %d.</source>
+        <translation>अपडेट सर्वर ने HTTP स्थिति %d के साथ जवाब दिया।</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>अपडेट सर्वर तक नहीं पहुँचा जा सका।</translation>
+    </message>
+    <message>
+        <source>The update feed could not be read.</source>
+        <translation>अपडेट फ़ीड पढ़ी नहीं जा सकी।</translation>
+    </message>
+    <message>
+        <source>The update feed gives no safe download address.</source>
+        <translation>अपडेट फ़ीड कोई सुरक्षित डाउनलोड पता नहीं देती।</translation>
+    </message>
 </context>
 </TS>

@@ -331,5 +331,37 @@ Ako je pomoćni program instaliran, Inkovara budi računalo malo prije zakazanog
         <source>OK</source>
         <translation>U redu</translation>
     </message>
+    <message>
+        <source>The update feed address is not an http or https address.</source>
+        <translation>Adresa izvora ažuriranja nije http ili https adresa.</translation>
+    </message>
+    <message>
+        <source>The update feed is too large.</source>
+        <translation>Izvor ažuriranja je prevelik.</translation>
+    </message>
+    <message>
+        <source>The update check took too long.</source>
+        <translation>Traženje ažuriranja trajalo je predugo.</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>Poslužitelj ažuriranja nije odgovorio na vrijeme.</translation>
+    </message>
+    <message>
+        <source>The update server answered with HTTP status %d.</source>
+        <translation>Poslužitelj ažuriranja odgovorio je HTTP statusom %d.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Poslužitelj ažuriranja nije dostupan.</translation>
+    </message>
+    <message>
+        <source>The update feed could not be read.</source>
+        <translation>Izvor ažuriranja nije moguće pročitati.</translation>
+    </message>
+    <message>
+        <source>The update feed gives no safe download address.</source>
+        <translation>Izvor ažuriranja ne navodi sigurnu adresu za preuzimanje.</translation>
+    </message>
 </context>
 </TS>

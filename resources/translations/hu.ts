@@ -331,5 +331,37 @@ Ha a segédprogram telepítve van, az Inkovara röviddel egy ütemezett nyomtat�
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The update feed address is not an http or https address.</source>
+        <translation>A frissítési hírcsatorna címe nem http vagy https cím.</translation>
+    </message>
+    <message>
+        <source>The update feed is too large.</source>
+        <translation>A frissítési hírcsatorna túl nagy.</translation>
+    </message>
+    <message>
+        <source>The update check took too long.</source>
+        <translation>A frissítések keresése túl sokáig tartott.</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>A frissítési kiszolgáló nem válaszolt időben.</translation>
+    </message>
+    <message>
+        <source>The update server answered with HTTP status %d.</source>
+        <translation>A frissítési kiszolgáló %d HTTP-állapottal válaszolt.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>A frissítési kiszolgáló nem érhető el.</translation>
+    </message>
+    <message>
+        <source>The update feed could not be read.</source>
+        <translation>A frissítési hírcsatorna nem olvasható.</translation>
+    </message>
+    <message>
+        <source>The update feed gives no safe download address.</source>
+        <translation>A frissítési hírcsatorna nem ad meg biztonságos letöltési címet.</translation>
+    </message>
 </context>
 </TS>

@@ -331,5 +331,37 @@ Jika program pembantu terpasang, Inkovara membangunkan komputer sesaat sebelum p
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The update feed address is not an http or https address.</source>
+        <translation>Alamat umpan pembaruan bukan alamat http atau https.</translation>
+    </message>
+    <message>
+        <source>The update feed is too large.</source>
+        <translation>Umpan pembaruan terlalu besar.</translation>
+    </message>
+    <message>
+        <source>The update check took too long.</source>
+        <translation>Pemeriksaan pembaruan terlalu lama.</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>Server pembaruan tidak menjawab tepat waktu.</translation>
+    </message>
+    <message>
+        <source>The update server answered with HTTP status %d.</source>
+        <translation>Server pembaruan menjawab dengan status HTTP %d.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Server pembaruan tidak dapat dihubungi.</translation>
+    </message>
+    <message>
+        <source>The update feed could not be read.</source>
+        <translation>Umpan pembaruan tidak dapat dibaca.</translation>
+    </message>
+    <message>
+        <source>The update feed gives no safe download address.</source>
+        <translation>Umpan pembaruan tidak memberikan alamat unduhan yang aman.</translation>
+    </message>
 </context>
 </TS>

@@ -331,5 +331,37 @@ Að vekja tölvuna
         <source>OK</source>
         <translation>Í lagi</translation>
     </message>
+    <message>
+        <source>The update feed address is not an http or https address.</source>
+        <translation>Slóð uppfærslustraumsins er ekki http- eða https-slóð.</translation>
+    </message>
+    <message>
+        <source>The update feed is too large.</source>
+        <translation>Uppfærslustraumurinn er of stór.</translation>
+    </message>
+    <message>
+        <source>The update check took too long.</source>
+        <translation>Leitin að uppfærslum tók of langan tíma.</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>Uppfærsluþjónninn svaraði ekki í tæka tíð.</translation>
+    </message>
+    <message>
+        <source>The update server answered with HTTP status %d.</source>
+        <translation>Uppfærsluþjónninn svaraði með HTTP-stöðu %d.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Ekki náðist samband við uppfærsluþjóninn.</translation>
+    </message>
+    <message>
+        <source>The update feed could not be read.</source>
+        <translation>Ekki tókst að lesa uppfærslustrauminn.</translation>
+    </message>
+    <message>
+        <source>The update feed gives no safe download address.</source>
+        <translation>Uppfærslustraumurinn gefur enga örugga niðurhalsslóð.</translation>
+    </message>
 </context>
 </TS>

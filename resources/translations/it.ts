@@ -331,5 +331,37 @@ Se il programma di supporto è installato, Inkovara riattiva il computer poco pr
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The update feed address is not an http or https address.</source>
+        <translation>L’indirizzo del feed degli aggiornamenti non è un indirizzo http o https.</translation>
+    </message>
+    <message>
+        <source>The update feed is too large.</source>
+        <translation>Il feed degli aggiornamenti è troppo grande.</translation>
+    </message>
+    <message>
+        <source>The update check took too long.</source>
+        <translation>La ricerca di aggiornamenti ha richiesto troppo tempo.</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>Il server degli aggiornamenti non ha risposto in tempo.</translation>
+    </message>
+    <message>
+        <source>The update server answered with HTTP status %d.</source>
+        <translation>Il server degli aggiornamenti ha risposto con lo stato HTTP %d.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Impossibile raggiungere il server degli aggiornamenti.</translation>
+    </message>
+    <message>
+        <source>The update feed could not be read.</source>
+        <translation>Impossibile leggere il feed degli aggiornamenti.</translation>
+    </message>
+    <message>
+        <source>The update feed gives no safe download address.</source>
+        <translation>Il feed degli aggiornamenti non indica un indirizzo di download sicuro.</translation>
+    </message>
 </context>
 </TS>

@@ -331,5 +331,37 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The update feed address is not an http or https address.</source>
+        <translation>アップデートフィードのアドレスが http または https のアドレスではありません。</translation>
+    </message>
+    <message>
+        <source>The update feed is too large.</source>
+        <translation>アップデートフィードが大きすぎます。</translation>
+    </message>
+    <message>
+        <source>The update check took too long.</source>
+        <translation>アップデートの確認に時間がかかりすぎました。</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>アップデートサーバが時間内に応答しませんでした。</translation>
+    </message>
+    <message>
+        <source>The update server answered with HTTP status %d.</source>
+        <translation>アップデートサーバが HTTP ステータス %d を返しました。</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>アップデートサーバに接続できませんでした。</translation>
+    </message>
+    <message>
+        <source>The update feed could not be read.</source>
+        <translation>アップデートフィードを読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source>The update feed gives no safe download address.</source>
+        <translation>アップデートフィードに安全なダウンロードアドレスがありません。</translation>
+    </message>
 </context>
 </TS>

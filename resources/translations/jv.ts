@@ -331,5 +331,37 @@ Yen program pambiyantu wis dipasang, Inkovara nggugah komputer sakdurungé cetak
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The update feed address is not an http or https address.</source>
+        <translation>Alamat feed nganyari dudu alamat http utawa https.</translation>
+    </message>
+    <message>
+        <source>The update feed is too large.</source>
+        <translation>Feed nganyari kegedhen.</translation>
+    </message>
+    <message>
+        <source>The update check took too long.</source>
+        <translation>Mriksa nganyari suwe banget.</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>Server nganyari ora mangsuli ing wektune.</translation>
+    </message>
+    <message>
+        <source>The update server answered with HTTP status %d.</source>
+        <translation>Server nganyari mangsuli nganggo status HTTP %d.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Server nganyari ora bisa digayuh.</translation>
+    </message>
+    <message>
+        <source>The update feed could not be read.</source>
+        <translation>Feed nganyari ora bisa diwaca.</translation>
+    </message>
+    <message>
+        <source>The update feed gives no safe download address.</source>
+        <translation>Feed nganyari ora menehi alamat undhuhan sing aman.</translation>
+    </message>
 </context>
 </TS>

@@ -331,5 +331,37 @@
         <source>OK</source>
         <translation>კარგი</translation>
     </message>
+    <message>
+        <source>The update feed address is not an http or https address.</source>
+        <translation>განახლებების არხის მისამართი არ არის http ან https მისამართი.</translation>
+    </message>
+    <message>
+        <source>The update feed is too large.</source>
+        <translation>განახლებების არხი ზედმეტად დიდია.</translation>
+    </message>
+    <message>
+        <source>The update check took too long.</source>
+        <translation>განახლებების შემოწმებას ზედმეტად დიდი დრო დასჭირდა.</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>განახლებების სერვერმა დროულად არ უპასუხა.</translation>
+    </message>
+    <message>
+        <source>The update server answered with HTTP status %d.</source>
+        <translation>განახლებების სერვერმა უპასუხა HTTP სტატუსით %d.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>განახლებების სერვერთან დაკავშირება ვერ მოხერხდა.</translation>
+    </message>
+    <message>
+        <source>The update feed could not be read.</source>
+        <translation>განახლებების არხის წაკითხვა ვერ მოხერხდა.</translation>
+    </message>
+    <message>
+        <source>The update feed gives no safe download address.</source>
+        <translation>განახლებების არხი არ უთითებს ჩამოტვირთვის უსაფრთხო მისამართს.</translation>
+    </message>
 </context>
 </TS>

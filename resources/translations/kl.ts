@@ -331,5 +331,37 @@ Ikiortaasiaq ikkussorsimappat, Inkovara-p qarasaasiaq itersartarpaa naqiteriniss
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The update feed address is not an http or https address.</source>
+        <translation>Nutarterinerit aqqutaata najugaa http- imaluunniit https-imik najugaanngilaq.</translation>
+    </message>
+    <message>
+        <source>The update feed is too large.</source>
+        <translation>Nutarterinerit aqqutaat angeqqapiluttuq.</translation>
+    </message>
+    <message>
+        <source>The update check took too long.</source>
+        <translation>Nutarterinernik ujarlerneq sivisuallaarpoq.</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>Nutarterinernut qarasaasiaq piffissaq naapertorlugu akissuteqanngilaq.</translation>
+    </message>
+    <message>
+        <source>The update server answered with HTTP status %d.</source>
+        <translation>Nutarterinernut qarasaasiaq HTTP-kiisitsisoq %d atorlugu akivoq.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Nutarterinernut qarasaasiaq attavigineqarsinnaanngilaq.</translation>
+    </message>
+    <message>
+        <source>The update feed could not be read.</source>
+        <translation>Nutarterinerit aqqutaat atuarneqarsinnaanngilaq.</translation>
+    </message>
+    <message>
+        <source>The update feed gives no safe download address.</source>
+        <translation>Nutarterinerit aqqutaata aaqqiissutinik aaneqarfissaq isumannaatsoq taanngilaa.</translation>
+    </message>
 </context>
 </TS>

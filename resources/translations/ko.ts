@@ -331,5 +331,37 @@
         <source>OK</source>
         <translation>확인</translation>
     </message>
+    <message>
+        <source>The update feed address is not an http or https address.</source>
+        <translation>업데이트 피드 주소가 http 또는 https 주소가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>The update feed is too large.</source>
+        <translation>업데이트 피드가 너무 큽니다.</translation>
+    </message>
+    <message>
+        <source>The update check took too long.</source>
+        <translation>업데이트 확인이 너무 오래 걸렸습니다.</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>업데이트 서버가 제때 응답하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The update server answered with HTTP status %d.</source>
+        <translation>업데이트 서버가 HTTP 상태 %d(으)로 응답했습니다.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>업데이트 서버에 연결할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The update feed could not be read.</source>
+        <translation>업데이트 피드를 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The update feed gives no safe download address.</source>
+        <translation>업데이트 피드에 안전한 다운로드 주소가 없습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -331,5 +331,37 @@ Ass den Hëllefsprogramm installéiert, erwächt Inkovara de Computer kuerz viru
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The update feed address is not an http or https address.</source>
+        <translation>D’Adress vum Update-Feed ass keng http- oder https-Adress.</translation>
+    </message>
+    <message>
+        <source>The update feed is too large.</source>
+        <translation>Den Update-Feed ass ze grouss.</translation>
+    </message>
+    <message>
+        <source>The update check took too long.</source>
+        <translation>D’Sich no Updates huet ze laang gedauert.</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>Den Update-Server huet net an der Zäit geäntwert.</translation>
+    </message>
+    <message>
+        <source>The update server answered with HTTP status %d.</source>
+        <translation>Den Update-Server huet mam HTTP-Status %d geäntwert.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Den Update-Server ass net erreechbar.</translation>
+    </message>
+    <message>
+        <source>The update feed could not be read.</source>
+        <translation>Den Update-Feed konnt net gelies ginn.</translation>
+    </message>
+    <message>
+        <source>The update feed gives no safe download address.</source>
+        <translation>Den Update-Feed gëtt keng sécher Download-Adress un.</translation>
+    </message>
 </context>
 </TS>

@@ -331,5 +331,37 @@ Kai pagalbinė programa įdiegta, Inkovara pažadina kompiuterį prieš pat supl
         <source>OK</source>
         <translation>Gerai</translation>
     </message>
+    <message>
+        <source>The update feed address is not an http or https address.</source>
+        <translation>Naujinimų sklaidos kanalo adresas nėra http ar https adresas.</translation>
+    </message>
+    <message>
+        <source>The update feed is too large.</source>
+        <translation>Naujinimų sklaidos kanalas per didelis.</translation>
+    </message>
+    <message>
+        <source>The update check took too long.</source>
+        <translation>Naujinimų paieška truko per ilgai.</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>Naujinimų serveris laiku neatsakė.</translation>
+    </message>
+    <message>
+        <source>The update server answered with HTTP status %d.</source>
+        <translation>Naujinimų serveris atsakė HTTP būsena %d.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Nepavyko pasiekti naujinimų serverio.</translation>
+    </message>
+    <message>
+        <source>The update feed could not be read.</source>
+        <translation>Nepavyko perskaityti naujinimų sklaidos kanalo.</translation>
+    </message>
+    <message>
+        <source>The update feed gives no safe download address.</source>
+        <translation>Naujinimų sklaidos kanalas nenurodo saugaus atsisiuntimo adreso.</translation>
+    </message>
 </context>
 </TS>

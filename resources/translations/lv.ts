@@ -331,5 +331,37 @@ Ja ir instalēta palīgprogramma, Inkovara pamodina datoru īsi pirms plānotās
         <source>OK</source>
         <translation>Labi</translation>
     </message>
+    <message>
+        <source>The update feed address is not an http or https address.</source>
+        <translation>Atjauninājumu plūsmas adrese nav http vai https adrese.</translation>
+    </message>
+    <message>
+        <source>The update feed is too large.</source>
+        <translation>Atjauninājumu plūsma ir pārāk liela.</translation>
+    </message>
+    <message>
+        <source>The update check took too long.</source>
+        <translation>Atjauninājumu meklēšana ilga pārāk ilgi.</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>Atjauninājumu serveris neatbildēja laikā.</translation>
+    </message>
+    <message>
+        <source>The update server answered with HTTP status %d.</source>
+        <translation>Atjauninājumu serveris atbildēja ar HTTP statusu %d.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Nevarēja sasniegt atjauninājumu serveri.</translation>
+    </message>
+    <message>
+        <source>The update feed could not be read.</source>
+        <translation>Atjauninājumu plūsmu nevarēja nolasīt.</translation>
+    </message>
+    <message>
+        <source>The update feed gives no safe download address.</source>
+        <translation>Atjauninājumu plūsma nenorāda drošu lejupielādes adresi.</translation>
+    </message>
 </context>
 </TS>

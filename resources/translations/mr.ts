@@ -331,5 +331,37 @@
         <source>OK</source>
         <translation>ठीक आहे</translation>
     </message>
+    <message>
+        <source>The update feed address is not an http or https address.</source>
+        <translation>अपडेट फीडचा पत्ता http किंवा https पत्ता नाही.</translation>
+    </message>
+    <message>
+        <source>The update feed is too large.</source>
+        <translation>अपडेट फीड खूप मोठी आहे.</translation>
+    </message>
+    <message>
+        <source>The update check took too long.</source>
+        <translation>अपडेट तपासणीला खूप वेळ लागला.</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>अपडेट सर्व्हरने वेळेत उत्तर दिले नाही.</translation>
+    </message>
+    <message>
+        <source>The update server answered with HTTP status %d.</source>
+        <translation>अपडेट सर्व्हरने HTTP स्थिती %d सह उत्तर दिले.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>अपडेट सर्व्हरपर्यंत पोहोचता आले नाही.</translation>
+    </message>
+    <message>
+        <source>The update feed could not be read.</source>
+        <translation>अपडेट फीड वाचता आली नाही.</translation>
+    </message>
+    <message>
+        <source>The update feed gives no safe download address.</source>
+        <translation>अपडेट फीड कोणताही सुरक्षित डाउनलोड पत्ता देत नाही.</translation>
+    </message>
 </context>
 </TS>

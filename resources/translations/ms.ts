@@ -331,5 +331,37 @@ Apabila pembantu dipasang, Inkovara membangunkan komputer sejurus sebelum cetaka
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The update feed address is not an http or https address.</source>
+        <translation>Alamat suapan kemas kini bukan alamat http atau https.</translation>
+    </message>
+    <message>
+        <source>The update feed is too large.</source>
+        <translation>Suapan kemas kini terlalu besar.</translation>
+    </message>
+    <message>
+        <source>The update check took too long.</source>
+        <translation>Semakan kemas kini mengambil masa terlalu lama.</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>Pelayan kemas kini tidak menjawab dalam masa.</translation>
+    </message>
+    <message>
+        <source>The update server answered with HTTP status %d.</source>
+        <translation>Pelayan kemas kini menjawab dengan status HTTP %d.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Pelayan kemas kini tidak dapat dihubungi.</translation>
+    </message>
+    <message>
+        <source>The update feed could not be read.</source>
+        <translation>Suapan kemas kini tidak dapat dibaca.</translation>
+    </message>
+    <message>
+        <source>The update feed gives no safe download address.</source>
+        <translation>Suapan kemas kini tidak memberikan alamat muat turun yang selamat.</translation>
+    </message>
 </context>
 </TS>

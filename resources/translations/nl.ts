@@ -331,5 +331,37 @@ Als het hulpprogramma is geïnstalleerd, wekt Inkovara de computer kort voor een
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The update feed address is not an http or https address.</source>
+        <translation>Het adres van de updatefeed is geen http- of https-adres.</translation>
+    </message>
+    <message>
+        <source>The update feed is too large.</source>
+        <translation>De updatefeed is te groot.</translation>
+    </message>
+    <message>
+        <source>The update check took too long.</source>
+        <translation>Het zoeken naar updates duurde te lang.</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>De updateserver antwoordde niet op tijd.</translation>
+    </message>
+    <message>
+        <source>The update server answered with HTTP status %d.</source>
+        <translation>De updateserver antwoordde met HTTP-status %d.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>De updateserver is niet bereikbaar.</translation>
+    </message>
+    <message>
+        <source>The update feed could not be read.</source>
+        <translation>De updatefeed kon niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The update feed gives no safe download address.</source>
+        <translation>De updatefeed geeft geen veilig downloadadres.</translation>
+    </message>
 </context>
 </TS>

@@ -331,5 +331,37 @@ Når hjelpeprogrammet er installert, vekker Inkovara datamaskinen kort før en p
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The update feed address is not an http or https address.</source>
+        <translation>Adressen til oppdateringsstrømmen er ikke en http- eller https-adresse.</translation>
+    </message>
+    <message>
+        <source>The update feed is too large.</source>
+        <translation>Oppdateringsstrømmen er for stor.</translation>
+    </message>
+    <message>
+        <source>The update check took too long.</source>
+        <translation>Søket etter oppdateringer tok for lang tid.</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>Oppdateringsserveren svarte ikke i tide.</translation>
+    </message>
+    <message>
+        <source>The update server answered with HTTP status %d.</source>
+        <translation>Oppdateringsserveren svarte med HTTP-status %d.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Finner ikke oppdateringsserveren.</translation>
+    </message>
+    <message>
+        <source>The update feed could not be read.</source>
+        <translation>Oppdateringsstrømmen kunne ikke leses.</translation>
+    </message>
+    <message>
+        <source>The update feed gives no safe download address.</source>
+        <translation>Oppdateringsstrømmen oppgir ingen trygg nedlastingsadresse.</translation>
+    </message>
 </context>
 </TS>

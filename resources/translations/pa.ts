@@ -331,5 +331,37 @@
         <source>OK</source>
         <translation>ਠੀਕ ਹੈ</translation>
     </message>
+    <message>
+        <source>The update feed address is not an http or https address.</source>
+        <translation>ਅੱਪਡੇਟ ਫ਼ੀਡ ਦਾ ਪਤਾ http ਜਾਂ https ਪਤਾ ਨਹੀਂ ਹੈ।</translation>
+    </message>
+    <message>
+        <source>The update feed is too large.</source>
+        <translation>ਅੱਪਡੇਟ ਫ਼ੀਡ ਬਹੁਤ ਵੱਡੀ ਹੈ।</translation>
+    </message>
+    <message>
+        <source>The update check took too long.</source>
+        <translation>ਅੱਪਡੇਟ ਦੀ ਜਾਂਚ ਵਿੱਚ ਬਹੁਤ ਸਮਾਂ ਲੱਗਿਆ।</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>ਅੱਪਡੇਟ ਸਰਵਰ ਨੇ ਸਮੇਂ ਸਿਰ ਜਵਾਬ ਨਹੀਂ ਦਿੱਤਾ।</translation>
+    </message>
+    <message>
+        <source>The update server answered with HTTP status %d.</source>
+        <translation>ਅੱਪਡੇਟ ਸਰਵਰ ਨੇ HTTP ਸਥਿਤੀ %d ਨਾਲ ਜਵਾਬ ਦਿੱਤਾ।</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>ਅੱਪਡੇਟ ਸਰਵਰ ਤੱਕ ਪਹੁੰਚ ਨਹੀਂ ਹੋ ਸਕੀ।</translation>
+    </message>
+    <message>
+        <source>The update feed could not be read.</source>
+        <translation>ਅੱਪਡੇਟ ਫ਼ੀਡ ਪੜ੍ਹੀ ਨਹੀਂ ਜਾ ਸਕੀ।</translation>
+    </message>
+    <message>
+        <source>The update feed gives no safe download address.</source>
+        <translation>ਅੱਪਡੇਟ ਫ਼ੀਡ ਕੋਈ ਸੁਰੱਖਿਅਤ ਡਾਊਨਲੋਡ ਪਤਾ ਨਹੀਂ ਦਿੰਦੀ।</translation>
+    </message>
 </context>
 </TS>

@@ -331,5 +331,37 @@ Gdy program pomocniczy jest zainstalowany, Inkovara wybudza komputer tuż przed 
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The update feed address is not an http or https address.</source>
+        <translation>Adres kanału aktualizacji nie jest adresem http ani https.</translation>
+    </message>
+    <message>
+        <source>The update feed is too large.</source>
+        <translation>Kanał aktualizacji jest za duży.</translation>
+    </message>
+    <message>
+        <source>The update check took too long.</source>
+        <translation>Sprawdzanie aktualizacji trwało zbyt długo.</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>Serwer aktualizacji nie odpowiedział na czas.</translation>
+    </message>
+    <message>
+        <source>The update server answered with HTTP status %d.</source>
+        <translation>Serwer aktualizacji odpowiedział stanem HTTP %d.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Nie można połączyć się z serwerem aktualizacji.</translation>
+    </message>
+    <message>
+        <source>The update feed could not be read.</source>
+        <translation>Nie można odczytać kanału aktualizacji.</translation>
+    </message>
+    <message>
+        <source>The update feed gives no safe download address.</source>
+        <translation>Kanał aktualizacji nie podaje bezpiecznego adresu pobierania.</translation>
+    </message>
 </context>
 </TS>

@@ -331,5 +331,37 @@ Com o auxiliar instalado, o Inkovara desperta o computador pouco antes de uma im
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The update feed address is not an http or https address.</source>
+        <translation>O endereço do feed de atualizações não é um endereço http ou https.</translation>
+    </message>
+    <message>
+        <source>The update feed is too large.</source>
+        <translation>O feed de atualizações é grande demais.</translation>
+    </message>
+    <message>
+        <source>The update check took too long.</source>
+        <translation>A procura de atualizações demorou demasiado.</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>O servidor de atualizações não respondeu a tempo.</translation>
+    </message>
+    <message>
+        <source>The update server answered with HTTP status %d.</source>
+        <translation>O servidor de atualizações respondeu com o estado HTTP %d.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Não foi possível contactar o servidor de atualizações.</translation>
+    </message>
+    <message>
+        <source>The update feed could not be read.</source>
+        <translation>Não foi possível ler o feed de atualizações.</translation>
+    </message>
+    <message>
+        <source>The update feed gives no safe download address.</source>
+        <translation>O feed de atualizações não indica nenhum endereço de transferência seguro.</translation>
+    </message>
 </context>
 </TS>

@@ -331,5 +331,37 @@ Când programul ajutător este instalat, Inkovara trezește computerul cu puțin
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The update feed address is not an http or https address.</source>
+        <translation>Adresa fluxului de actualizări nu este o adresă http sau https.</translation>
+    </message>
+    <message>
+        <source>The update feed is too large.</source>
+        <translation>Fluxul de actualizări este prea mare.</translation>
+    </message>
+    <message>
+        <source>The update check took too long.</source>
+        <translation>Căutarea actualizărilor a durat prea mult.</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>Serverul de actualizări nu a răspuns la timp.</translation>
+    </message>
+    <message>
+        <source>The update server answered with HTTP status %d.</source>
+        <translation>Serverul de actualizări a răspuns cu starea HTTP %d.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Serverul de actualizări nu a putut fi contactat.</translation>
+    </message>
+    <message>
+        <source>The update feed could not be read.</source>
+        <translation>Fluxul de actualizări nu a putut fi citit.</translation>
+    </message>
+    <message>
+        <source>The update feed gives no safe download address.</source>
+        <translation>Fluxul de actualizări nu indică nicio adresă de descărcare sigură.</translation>
+    </message>
 </context>
 </TS>

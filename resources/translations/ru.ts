@@ -331,5 +331,37 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The update feed address is not an http or https address.</source>
+        <translation>Адрес канала обновлений не является адресом http или https.</translation>
+    </message>
+    <message>
+        <source>The update feed is too large.</source>
+        <translation>Канал обновлений слишком большой.</translation>
+    </message>
+    <message>
+        <source>The update check took too long.</source>
+        <translation>Проверка обновлений заняла слишком много времени.</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>Сервер обновлений не ответил вовремя.</translation>
+    </message>
+    <message>
+        <source>The update server answered with HTTP status %d.</source>
+        <translation>Сервер обновлений ответил с HTTP-статусом %d.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Сервер обновлений недоступен.</translation>
+    </message>
+    <message>
+        <source>The update feed could not be read.</source>
+        <translation>Не удалось прочитать канал обновлений.</translation>
+    </message>
+    <message>
+        <source>The update feed gives no safe download address.</source>
+        <translation>Канал обновлений не указывает безопасный адрес загрузки.</translation>
+    </message>
 </context>
 </TS>

@@ -331,5 +331,37 @@ Ak je nainštalovaný pomocný program, Inkovara prebudí počítač krátko pre
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The update feed address is not an http or https address.</source>
+        <translation>Adresa kanála aktualizácií nie je adresa http ani https.</translation>
+    </message>
+    <message>
+        <source>The update feed is too large.</source>
+        <translation>Kanál aktualizácií je príliš veľký.</translation>
+    </message>
+    <message>
+        <source>The update check took too long.</source>
+        <translation>Hľadanie aktualizácií trvalo príliš dlho.</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>Server aktualizácií neodpovedal včas.</translation>
+    </message>
+    <message>
+        <source>The update server answered with HTTP status %d.</source>
+        <translation>Server aktualizácií odpovedal stavom HTTP %d.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Server aktualizácií nie je dostupný.</translation>
+    </message>
+    <message>
+        <source>The update feed could not be read.</source>
+        <translation>Kanál aktualizácií sa nedá prečítať.</translation>
+    </message>
+    <message>
+        <source>The update feed gives no safe download address.</source>
+        <translation>Kanál aktualizácií neuvádza žiadnu bezpečnú adresu na stiahnutie.</translation>
+    </message>
 </context>
 </TS>

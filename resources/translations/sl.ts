@@ -331,5 +331,37 @@ Prebujanje računalnika
         <source>OK</source>
         <translation>V redu</translation>
     </message>
+    <message>
+        <source>The update feed address is not an http or https address.</source>
+        <translation>Naslov vira posodobitev ni naslov http ali https.</translation>
+    </message>
+    <message>
+        <source>The update feed is too large.</source>
+        <translation>Vir posodobitev je prevelik.</translation>
+    </message>
+    <message>
+        <source>The update check took too long.</source>
+        <translation>Iskanje posodobitev je trajalo predolgo.</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>Strežnik za posodobitve ni odgovoril pravočasno.</translation>
+    </message>
+    <message>
+        <source>The update server answered with HTTP status %d.</source>
+        <translation>Strežnik za posodobitve je odgovoril s stanjem HTTP %d.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Strežnika za posodobitve ni mogoče doseči.</translation>
+    </message>
+    <message>
+        <source>The update feed could not be read.</source>
+        <translation>Vira posodobitev ni mogoče prebrati.</translation>
+    </message>
+    <message>
+        <source>The update feed gives no safe download address.</source>
+        <translation>Vir posodobitev ne navaja varnega naslova za prenos.</translation>
+    </message>
 </context>
 </TS>

@@ -331,5 +331,37 @@ När hjälpprogrammet är installerat väcker Inkovara datorn strax före en pla
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The update feed address is not an http or https address.</source>
+        <translation>Adressen till uppdateringsflödet är inte en http- eller https-adress.</translation>
+    </message>
+    <message>
+        <source>The update feed is too large.</source>
+        <translation>Uppdateringsflödet är för stort.</translation>
+    </message>
+    <message>
+        <source>The update check took too long.</source>
+        <translation>Sökningen efter uppdateringar tog för lång tid.</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>Uppdateringsservern svarade inte i tid.</translation>
+    </message>
+    <message>
+        <source>The update server answered with HTTP status %d.</source>
+        <translation>Uppdateringsservern svarade med HTTP-status %d.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Det gick inte att nå uppdateringsservern.</translation>
+    </message>
+    <message>
+        <source>The update feed could not be read.</source>
+        <translation>Uppdateringsflödet kunde inte läsas.</translation>
+    </message>
+    <message>
+        <source>The update feed gives no safe download address.</source>
+        <translation>Uppdateringsflödet anger ingen säker nedladdningsadress.</translation>
+    </message>
 </context>
 </TS>

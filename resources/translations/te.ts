@@ -331,5 +331,37 @@
         <source>OK</source>
         <translation>సరే</translation>
     </message>
+    <message>
+        <source>The update feed address is not an http or https address.</source>
+        <translation>అప్‌డేట్ ఫీడ్ చిరునామా http లేదా https చిరునామా కాదు.</translation>
+    </message>
+    <message>
+        <source>The update feed is too large.</source>
+        <translation>అప్‌డేట్ ఫీడ్ చాలా పెద్దదిగా ఉంది.</translation>
+    </message>
+    <message>
+        <source>The update check took too long.</source>
+        <translation>అప్‌డేట్‌ల తనిఖీకి చాలా ఎక్కువ సమయం పట్టింది.</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>అప్‌డేట్ సర్వర్ సమయానికి స్పందించలేదు.</translation>
+    </message>
+    <message>
+        <source>The update server answered with HTTP status %d.</source>
+        <translation>అప్‌డేట్ సర్వర్ HTTP స్థితి %dతో స్పందించింది.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>అప్‌డేట్ సర్వర్‌ను చేరుకోలేకపోయాము.</translation>
+    </message>
+    <message>
+        <source>The update feed could not be read.</source>
+        <translation>అప్‌డేట్ ఫీడ్‌ను చదవలేకపోయాము.</translation>
+    </message>
+    <message>
+        <source>The update feed gives no safe download address.</source>
+        <translation>అప్‌డేట్ ఫీడ్ సురక్షితమైన డౌన్‌లోడ్ చిరునామాను ఇవ్వడం లేదు.</translation>
+    </message>
 </context>
 </TS>

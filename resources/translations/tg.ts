@@ -331,5 +331,37 @@
         <source>OK</source>
         <translation>Хуб</translation>
     </message>
+    <message>
+        <source>The update feed address is not an http or https address.</source>
+        <translation>Нишонии манбаи навсозиҳо нишонии http ё https нест.</translation>
+    </message>
+    <message>
+        <source>The update feed is too large.</source>
+        <translation>Манбаи навсозиҳо аз ҳад калон аст.</translation>
+    </message>
+    <message>
+        <source>The update check took too long.</source>
+        <translation>Ҷустуҷӯи навсозиҳо аз ҳад зиёд тӯл кашид.</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>Сервери навсозиҳо сари вақт ҷавоб надод.</translation>
+    </message>
+    <message>
+        <source>The update server answered with HTTP status %d.</source>
+        <translation>Сервери навсозиҳо бо ҳолати HTTP %d ҷавоб дод.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Ба сервери навсозиҳо пайваст шудан ғайриимкон аст.</translation>
+    </message>
+    <message>
+        <source>The update feed could not be read.</source>
+        <translation>Манбаи навсозиҳоро хондан ғайриимкон аст.</translation>
+    </message>
+    <message>
+        <source>The update feed gives no safe download address.</source>
+        <translation>Манбаи навсозиҳо нишонии бехатари боргириро намедиҳад.</translation>
+    </message>
 </context>
 </TS>

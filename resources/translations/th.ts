@@ -331,5 +331,37 @@
         <source>OK</source>
         <translation>ตกลง</translation>
     </message>
+    <message>
+        <source>The update feed address is not an http or https address.</source>
+        <translation>ที่อยู่ของฟีดอัปเดตไม่ใช่ที่อยู่ http หรือ https</translation>
+    </message>
+    <message>
+        <source>The update feed is too large.</source>
+        <translation>ฟีดอัปเดตมีขนาดใหญ่เกินไป</translation>
+    </message>
+    <message>
+        <source>The update check took too long.</source>
+        <translation>การตรวจหาอัปเดตใช้เวลานานเกินไป</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>เซิร์ฟเวอร์อัปเดตไม่ตอบกลับภายในเวลาที่กำหนด</translation>
+    </message>
+    <message>
+        <source>The update server answered with HTTP status %d.</source>
+        <translation>เซิร์ฟเวอร์อัปเดตตอบกลับด้วยสถานะ HTTP %d</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>ไม่สามารถติดต่อเซิร์ฟเวอร์อัปเดตได้</translation>
+    </message>
+    <message>
+        <source>The update feed could not be read.</source>
+        <translation>ไม่สามารถอ่านฟีดอัปเดตได้</translation>
+    </message>
+    <message>
+        <source>The update feed gives no safe download address.</source>
+        <translation>ฟีดอัปเดตไม่ได้ระบุที่อยู่ดาวน์โหลดที่ปลอดภัย</translation>
+    </message>
 </context>
 </TS>

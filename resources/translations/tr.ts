@@ -331,5 +331,37 @@ Yardımcı program yüklüyse Inkovara, planlanan bir yazdırmadan kısa süre �
         <source>OK</source>
         <translation>Tamam</translation>
     </message>
+    <message>
+        <source>The update feed address is not an http or https address.</source>
+        <translation>Güncelleme akışının adresi bir http veya https adresi değil.</translation>
+    </message>
+    <message>
+        <source>The update feed is too large.</source>
+        <translation>Güncelleme akışı çok büyük.</translation>
+    </message>
+    <message>
+        <source>The update check took too long.</source>
+        <translation>Güncelleme denetimi çok uzun sürdü.</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>Güncelleme sunucusu zamanında yanıt vermedi.</translation>
+    </message>
+    <message>
+        <source>The update server answered with HTTP status %d.</source>
+        <translation>Güncelleme sunucusu HTTP %d durumuyla yanıt verdi.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Güncelleme sunucusuna ulaşılamadı.</translation>
+    </message>
+    <message>
+        <source>The update feed could not be read.</source>
+        <translation>Güncelleme akışı okunamadı.</translation>
+    </message>
+    <message>
+        <source>The update feed gives no safe download address.</source>
+        <translation>Güncelleme akışı güvenli bir indirme adresi vermiyor.</translation>
+    </message>
 </context>
 </TS>

@@ -331,5 +331,37 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The update feed address is not an http or https address.</source>
+        <translation>Адреса каналу оновлень не є адресою http або https.</translation>
+    </message>
+    <message>
+        <source>The update feed is too large.</source>
+        <translation>Канал оновлень завеликий.</translation>
+    </message>
+    <message>
+        <source>The update check took too long.</source>
+        <translation>Перевірка оновлень тривала надто довго.</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>Сервер оновлень не відповів вчасно.</translation>
+    </message>
+    <message>
+        <source>The update server answered with HTTP status %d.</source>
+        <translation>Сервер оновлень відповів HTTP-статусом %d.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Сервер оновлень недоступний.</translation>
+    </message>
+    <message>
+        <source>The update feed could not be read.</source>
+        <translation>Не вдалося прочитати канал оновлень.</translation>
+    </message>
+    <message>
+        <source>The update feed gives no safe download address.</source>
+        <translation>Канал оновлень не вказує безпечної адреси завантаження.</translation>
+    </message>
 </context>
 </TS>

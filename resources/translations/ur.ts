@@ -331,5 +331,37 @@
         <source>OK</source>
         <translation>ٹھیک ہے</translation>
     </message>
+    <message>
+        <source>The update feed address is not an http or https address.</source>
+        <translation>اپ ڈیٹ فیڈ کا پتہ http یا https پتہ نہیں ہے۔</translation>
+    </message>
+    <message>
+        <source>The update feed is too large.</source>
+        <translation>اپ ڈیٹ فیڈ بہت بڑی ہے۔</translation>
+    </message>
+    <message>
+        <source>The update check took too long.</source>
+        <translation>اپ ڈیٹ کی جانچ میں بہت زیادہ وقت لگا۔</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>اپ ڈیٹ سرور نے وقت پر جواب نہیں دیا۔</translation>
+    </message>
+    <message>
+        <source>The update server answered with HTTP status %d.</source>
+        <translation>اپ ڈیٹ سرور نے HTTP اسٹیٹس %d کے ساتھ جواب دیا۔</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>اپ ڈیٹ سرور تک رسائی نہیں ہو سکی۔</translation>
+    </message>
+    <message>
+        <source>The update feed could not be read.</source>
+        <translation>اپ ڈیٹ فیڈ پڑھی نہیں جا سکی۔</translation>
+    </message>
+    <message>
+        <source>The update feed gives no safe download address.</source>
+        <translation>اپ ڈیٹ فیڈ کوئی محفوظ ڈاؤن لوڈ پتہ نہیں دیتی۔</translation>
+    </message>
 </context>
 </TS>

@@ -331,5 +331,37 @@ Khi đã cài đặt chương trình trợ giúp, Inkovara sẽ đánh thức m�
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The update feed address is not an http or https address.</source>
+        <translation>Địa chỉ nguồn cập nhật không phải là địa chỉ http hoặc https.</translation>
+    </message>
+    <message>
+        <source>The update feed is too large.</source>
+        <translation>Nguồn cập nhật quá lớn.</translation>
+    </message>
+    <message>
+        <source>The update check took too long.</source>
+        <translation>Việc kiểm tra cập nhật mất quá nhiều thời gian.</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>Máy chủ cập nhật không trả lời kịp thời.</translation>
+    </message>
+    <message>
+        <source>The update server answered with HTTP status %d.</source>
+        <translation>Máy chủ cập nhật trả lời với trạng thái HTTP %d.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>Không thể kết nối tới máy chủ cập nhật.</translation>
+    </message>
+    <message>
+        <source>The update feed could not be read.</source>
+        <translation>Không thể đọc nguồn cập nhật.</translation>
+    </message>
+    <message>
+        <source>The update feed gives no safe download address.</source>
+        <translation>Nguồn cập nhật không đưa ra địa chỉ tải xuống an toàn nào.</translation>
+    </message>
 </context>
 </TS>

@@ -331,5 +331,37 @@
         <source>OK</source>
         <translation>确定</translation>
     </message>
+    <message>
+        <source>The update feed address is not an http or https address.</source>
+        <translation>更新源地址不是 http 或 https 地址。</translation>
+    </message>
+    <message>
+        <source>The update feed is too large.</source>
+        <translation>更新源过大。</translation>
+    </message>
+    <message>
+        <source>The update check took too long.</source>
+        <translation>检查更新耗时过长。</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>更新服务器未及时响应。</translation>
+    </message>
+    <message>
+        <source>The update server answered with HTTP status %d.</source>
+        <translation>更新服务器返回了 HTTP 状态 %d。</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>无法连接到更新服务器。</translation>
+    </message>
+    <message>
+        <source>The update feed could not be read.</source>
+        <translation>无法读取更新源。</translation>
+    </message>
+    <message>
+        <source>The update feed gives no safe download address.</source>
+        <translation>更新源未提供安全的下载地址。</translation>
+    </message>
 </context>
 </TS>

@@ -331,5 +331,37 @@
         <source>OK</source>
         <translation>確定</translation>
     </message>
+    <message>
+        <source>The update feed address is not an http or https address.</source>
+        <translation>更新來源位址不是 http 或 https 位址。</translation>
+    </message>
+    <message>
+        <source>The update feed is too large.</source>
+        <translation>更新來源過大。</translation>
+    </message>
+    <message>
+        <source>The update check took too long.</source>
+        <translation>檢查更新耗時過長。</translation>
+    </message>
+    <message>
+        <source>The update server did not answer in time.</source>
+        <translation>更新伺服器未及時回應。</translation>
+    </message>
+    <message>
+        <source>The update server answered with HTTP status %d.</source>
+        <translation>更新伺服器回傳了 HTTP 狀態 %d。</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached.</source>
+        <translation>無法連線到更新伺服器。</translation>
+    </message>
+    <message>
+        <source>The update feed could not be read.</source>
+        <translation>無法讀取更新來源。</translation>
+    </message>
+    <message>
+        <source>The update feed gives no safe download address.</source>
+        <translation>更新來源未提供安全的下載位址。</translation>
+    </message>
 </context>
 </TS>

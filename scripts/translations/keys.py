@@ -11,7 +11,8 @@
                                   exits 1 when there is one
 
 Sources look texts up through localizedString() or through small helpers named
-localized(), text(), resultText() and printLocalized(); a string literal as their first
+localized(), text(), resultText() and printLocalized(), or are reasons given to failure()
+(the update check's); a string literal as their first
 argument is a key, unless something is appended to it (a composed line is no key).
 """
 import pathlib
@@ -22,7 +23,7 @@ import xml.etree.ElementTree as ET
 CONTEXT = "Inkovara"
 LITERALS = r'((?:"(?:[^"\\]|\\.)*"\s*)+)'
 CALL = re.compile(
-    r'\b(?:localizedString|localized|text|resultText|printLocalized)\s*\(\s*'
+    r'\b(?:localizedString|localized|text|resultText|printLocalized|failure)\s*\(\s*'
     r'(?:(?:QStringLiteral|QString::fromUtf8|QLatin1String)\(\s*' + LITERALS + r'\)|' + LITERALS + r')\s*[,)]')
 LITERAL = re.compile(r'"((?:[^"\\]|\\.)*)"')
 

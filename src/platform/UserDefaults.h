@@ -55,6 +55,8 @@ inline const QString nextPrintDate = QStringLiteral("NextPrintDate");
 inline const QString scheduleOption = QStringLiteral("ScheduleOption");
 inline const QString lastSuccessfulPrintDate = QStringLiteral("LastSuccessfulPrintDate");
 inline const QString customPDFPath = QStringLiteral("CustomPDFPath");
+// The printer the user last picked; restored at start while that queue exists.
+inline const QString selectedPrinter = QStringLiteral("SelectedPrinter");
 inline const QString savedPrintInfo = QStringLiteral("SavedPrintInfo");
 // Seconds a print job may take to complete before it counts as failed and is cancelled.
 inline const QString printJobTimeoutSeconds = QStringLiteral("PrintJobTimeoutSeconds");

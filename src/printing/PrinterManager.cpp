@@ -81,6 +81,12 @@ void PrinterManager::setSelectedPrinter(const std::optional<QString>& name)
     Q_EMIT selectedPrinterChanged();
 }
 
+void PrinterManager::choosePrinter(const QString& name)
+{
+    setSelectedPrinter(name);
+    UserDefaults::standard().setString(DefaultsKey::selectedPrinter, name);
+}
+
 QStringList PrinterManager::availablePrinters() const
 {
     return m_availablePrinters;
@@ -131,6 +137,13 @@ void PrinterManager::showPrinterList(const CupsPrintSystem::Destinations& destin
     }
     Console::print(QStringLiteral("找到的打印机列表: ") + renderList(m_availablePrinters));
 
+    // The user's own pick wins over the automatic choice while its queue is still there.
+    const std::optional<QString> picked = UserDefaults::standard().string(DefaultsKey::selectedPrinter);
+    if (picked && m_availablePrinters.contains(*picked)) {
+        Console::print(QStringLiteral("使用上次选择的打印机: ") + *picked);
+        setSelectedPrinter(*picked);
+        return;
+    }
     for (const QString& name : std::as_const(m_availablePrinters)) {
         if (name.toLower().contains(QLatin1String("epson"))) {
             Console::print(QStringLiteral("找到 Epson 打印机: ") + name);

@@ -37,6 +37,8 @@ public:
 
     std::optional<QString> selectedPrinter() const;
     void setSelectedPrinter(const std::optional<QString>& name);
+    // The user's pick: selected and kept for the next start.
+    void choosePrinter(const QString& name);
     QStringList availablePrinters() const;
     std::optional<QString> customPDFPath() const;
     void setCustomPDFPath(const std::optional<QString>& path);

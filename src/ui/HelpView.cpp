@@ -52,8 +52,11 @@ QIcon closeIcon(int size, const QColor& color)
 
 // The help text as paragraphs; a paragraph whose first line ends without punctuation
 // and is followed by more lines is a section: that line becomes its heading.
-QString helpHtml(const QString& text, const QFont& headline)
+QString helpHtml(const QString& text, const QFont& headline, bool rightToLeft)
 {
+    // A paragraph that starts with a Latin name ("Inkovara ...") would otherwise read
+    // left to right, and its bullet lines with it.
+    const QString dir = rightToLeft ? QStringLiteral(" dir=\"rtl\"") : QStringLiteral(" dir=\"ltr\"");
     QString html;
     const QStringList paragraphs = text.split(QStringLiteral("\n\n"));
     for (const QString& paragraph : paragraphs) {
@@ -62,17 +65,17 @@ QString helpHtml(const QString& text, const QFont& headline)
         const bool heading = lines.size() > 1 && !first.isEmpty() && !first.back().isPunct();
         if (heading) {
             html += QStringLiteral(
-                "<p style=\"margin-top: 12px; margin-bottom: 2px; font-weight: bold; font-size: %1px;\">%2</p>")
+                "<p%3 style=\"margin-top: 12px; margin-bottom: 2px; font-weight: bold; font-size: %1px;\">%2</p>")
                         .arg(headline.pixelSize() > 0 ? headline.pixelSize() + 1 : 14)
-                        .arg(first.toHtmlEscaped());
+                        .arg(first.toHtmlEscaped(), dir);
             lines.removeFirst();
         }
         QStringList escaped;
         for (const QString& line : lines)
             escaped.append(line.toHtmlEscaped());
-        html += QStringLiteral("<p style=\"margin-top: %1px; margin-bottom: 0px;\">%2</p>")
+        html += QStringLiteral("<p%3 style=\"margin-top: %1px; margin-bottom: 0px;\">%2</p>")
                     .arg(heading ? 0 : 8)
-                    .arg(escaped.join(QStringLiteral("<br>")));
+                    .arg(escaped.join(QStringLiteral("<br>")), dir);
     }
     return html;
 }
@@ -166,7 +169,7 @@ QWidget* HelpView::buildContent()
     helpText->setObjectName(QStringLiteral("helpContent"));
     // Escaped text in paragraphs, its section names as headings.
     helpText->setTextFormat(Qt::RichText);
-    helpText->setText(helpHtml(helpContent, ViewStyle::headlineFont()));
+    helpText->setText(helpHtml(helpContent, ViewStyle::headlineFont(), LocalizationManager::shared().isRightToLeft()));
     helpText->setProperty("plainText", helpContent);
     helpText->setWordWrap(true);
     helpText->setAlignment(Qt::AlignLeading | Qt::AlignTop);

@@ -9,9 +9,11 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -28,6 +30,44 @@ QLabel* selectableLabel(const QString& text, QWidget* parent)
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
 }
+
+// The list scrolls from the keyboard like a page of text: the rows are not selectable,
+// so the keys move the view, not a current row.
+class LogList : public QListView {
+public:
+    using QListView::QListView;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        QScrollBar* bar = verticalScrollBar();
+        switch (event->key()) {
+        case Qt::Key_Up:
+            bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+            break;
+        case Qt::Key_Down:
+            bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            break;
+        case Qt::Key_PageUp:
+            bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+            break;
+        case Qt::Key_PageDown:
+        case Qt::Key_Space:
+            bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+            break;
+        case Qt::Key_Home:
+            bar->triggerAction(QAbstractSlider::SliderToMinimum);
+            break;
+        case Qt::Key_End:
+            bar->triggerAction(QAbstractSlider::SliderToMaximum);
+            break;
+        default:
+            QListView::keyPressEvent(event);
+            return;
+        }
+        event->accept();
+    }
+};
 
 void setGray(QLabel* label)
 {
@@ -99,7 +139,7 @@ QWidget* LogView::buildContent()
     setGray(count);
     stack->addWidget(count);
 
-    auto* list = new QListView(content);
+    auto* list = new LogList(content);
     list->setObjectName(QStringLiteral("logList"));
     list->setModel(new PrintLogListModel(m_logs, list));
     list->setItemDelegate(new LogViewRowDelegate(list));
@@ -110,7 +150,9 @@ QWidget* LogView::buildContent()
     // would be measured again.
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    list->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches the list and the keys scroll it; a ring shows where the keyboard is.
+    list->setFocusPolicy(Qt::StrongFocus);
+    ViewStyle::addFocusRing(list);
     // Messages wrap, so rows are as tall as their text; a new width measures them again.
     list->setResizeMode(QListView::Adjust);
     list->setLayoutMode(QListView::Batched);

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QStyle>
 #include <QTextEdit>
 #include <QTextLayout>
 
@@ -19,18 +20,22 @@ constexpr int verticalPadding = 2;
 constexpr int rowInset = 4;
 constexpr int gap = 12;
 
-QTextOption wrapping()
+// A message keeps its own direction (an English line stays English, full stop last),
+// and sits at the row's leading edge.
+QTextOption wrapping(const QString& message, Qt::LayoutDirection rowDirection)
 {
-    QTextOption option(Qt::AlignLeft | Qt::AlignTop);
+    QTextOption option(
+        Qt::AlignAbsolute | Qt::AlignTop | (rowDirection == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft));
+    option.setTextDirection(message.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     // Long paths have no spaces: break them anywhere rather than cut them off.
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     return option;
 }
 
 // Lays the message out in lines of `width`; returns its height.
-qreal layOut(QTextLayout& layout, int width)
+qreal layOut(QTextLayout& layout, int width, Qt::LayoutDirection rowDirection)
 {
-    layout.setTextOption(wrapping());
+    layout.setTextOption(wrapping(layout.text(), rowDirection));
     layout.beginLayout();
     qreal y = 0;
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
@@ -40,6 +45,12 @@ qreal layOut(QTextLayout& layout, int width)
     }
     layout.endLayout();
     return y;
+}
+
+// The time sits against the row's trailing edge.
+Qt::Alignment timeAlignment(Qt::LayoutDirection rowDirection)
+{
+    return rowDirection == Qt::RightToLeft ? Qt::AlignLeft : Qt::AlignRight;
 }
 
 } // namespace
@@ -129,16 +140,22 @@ void LogViewRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     const Areas at = areas(option.rect, option.font,
         std::max(
             timeColumnWidth(option, index), QFontMetrics(subheadlineFont(option.font)).horizontalAdvance(time) + 2));
+    // Right to left, the message takes the right and the time the left.
+    const QRect timeRect = QStyle::visualRect(option.direction, option.rect, at.time);
+    const QRect messageRect = QStyle::visualRect(option.direction, option.rect, at.message);
 
     painter->save();
     painter->setFont(subheadlineFont(option.font));
     painter->setPen(timeColor(option.palette));
-    painter->drawText(at.time, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, time);
+    // A date and time keep their left-to-right order inside right-to-left text.
+    painter->setLayoutDirection(Qt::LeftToRight);
+    painter->drawText(
+        timeRect, Qt::AlignVCenter | Qt::TextSingleLine | Qt::AlignAbsolute | timeAlignment(option.direction), time);
 
     painter->setPen(option.palette.color(QPalette::Text));
     QTextLayout layout(message, headlineFont(option.font));
-    const int exact = rowHeight(static_cast<int>(std::ceil(layOut(layout, at.message.width()))), at);
-    layout.draw(painter, at.message.topLeft());
+    const int exact = rowHeight(static_cast<int>(std::ceil(layOut(layout, at.message.width(), option.direction))), at);
+    layout.draw(painter, messageRect.topLeft());
     painter->restore();
     if (exact != option.rect.height() && rowWidth(option) == m_heightsWidth) {
         // The estimate was off: the row takes its measured height.
@@ -198,15 +215,19 @@ QWidget* LogViewRowDelegate::createEditor(QWidget* parent, const QStyleOptionVie
     time->setTextFormat(Qt::PlainText);
     time->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     time->setFont(subheadlineFont(option.font));
-    time->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    time->setLayoutDirection(Qt::LeftToRight);
+    time->setAlignment(Qt::AlignAbsolute | timeAlignment(option.direction) | Qt::AlignVCenter);
     ViewStyle::setTextColor(time, timeColor(option.palette));
     return editor;
 }
 
 void LogViewRowDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
 {
-    if (auto* message = editor->findChild<QTextEdit*>(QStringLiteral("messageText")))
-        message->setPlainText(index.data(PrintLogListModel::MessageRole).toString());
+    if (auto* message = editor->findChild<QTextEdit*>(QStringLiteral("messageText"))) {
+        const QString text = index.data(PrintLogListModel::MessageRole).toString();
+        message->document()->setDefaultTextOption(wrapping(text, editor->layoutDirection()));
+        message->setPlainText(text);
+    }
     if (auto* time = editor->findChild<QLabel*>(QStringLiteral("timeText")))
         time->setText(index.data(PrintLogListModel::TimestampTextRole).toString());
 }
@@ -221,7 +242,7 @@ void LogViewRowDelegate::updateEditorGeometry(
         std::max(
             timeColumnWidth(option, index), QFontMetrics(subheadlineFont(option.font)).horizontalAdvance(time) + 2));
     if (auto* message = editor->findChild<QTextEdit*>(QStringLiteral("messageText")))
-        message->setGeometry(at.message);
+        message->setGeometry(QStyle::visualRect(option.direction, local, at.message));
     if (auto* time = editor->findChild<QLabel*>(QStringLiteral("timeText")))
-        time->setGeometry(at.time);
+        time->setGeometry(QStyle::visualRect(option.direction, local, at.time));
 }

@@ -4,6 +4,7 @@
 #include "platform/Analytics.h"
 #include "platform/Console.h"
 #include "platform/NotificationCenter.h"
+#include "platform/StringFormat.h"
 #include "printing/PrinterManager.h"
 #include "printlog/LogManager.h"
 #include "schedule/ScheduleManager.h"
@@ -34,6 +35,25 @@ namespace {
 // How long Print Now shows the outcome before it reads "Print Now" again.
 constexpr int outcomeShownMs = 8000;
 
+// The outcome line of a failed Print Now: the reason itself (the printer's or the
+// job's state), not the generic error text; the log keeps both.
+QString failureLine(const PrintError& error)
+{
+    auto localized = [](const char* key) {
+        return LocalizationManager::shared().localizedString(QString::fromUtf8(key), QString());
+    };
+    switch (error.kind()) {
+    case PrintError::Kind::noPrinterSelected:
+        return localized("printer_error_no_printer_selected");
+    case PrintError::Kind::pdfLoadFailed:
+        return localized("printer_error_pdf_load_failed");
+    case PrintError::Kind::printOperationFailed:
+        break;
+    }
+    const QString reason = error.reason().isEmpty() ? localized("printer_operation_failed_unknown") : error.reason();
+    return StringFormat::format(localized("printer_error_print_operation_failed"), { reason });
+}
+
 } // namespace
 
 MenuBarView::MenuBarView(PrinterManager* printerManager, ScheduleManager* scheduleManager, LogManager* logManager,
@@ -44,7 +64,10 @@ MenuBarView::MenuBarView(PrinterManager* printerManager, ScheduleManager* schedu
     , m_logManager(logManager)
     , m_updaterManager(updaterManager)
     , m_sheets(new SheetHost(this))
-    , m_fileChooser(std::make_unique<QtPdfFileChooser>(m_sheets))
+    , m_fileChooser(std::make_unique<QtPdfFileChooser>(m_sheets,
+          [this]() -> std::optional<QString> {
+              return m_printerManager ? m_printerManager->customPDFPath() : std::nullopt;
+          }))
     , m_outcomeTimer(new QTimer(this))
 {
     setFont(ViewStyle::bodyFont());
@@ -110,6 +133,7 @@ void MenuBarView::setSheetParent(QWidget* window)
 void MenuBarView::rebuildContent()
 {
     QWidget* old = m_content;
+    setFont(ViewStyle::bodyFont()); // in the font of the language's script
     m_content = buildContent();
     if (old) {
         delete layout()->replaceWidget(old, m_content);
@@ -179,7 +203,11 @@ void MenuBarView::updatePrintNow()
         break;
     }
     m_printNowButton->setText(LocalizationManager::shared().localizedString(QString::fromUtf8(title), QString()));
-    m_printNowButton->setToolTip(m_printNowState == PrintNowState::failed ? m_printNowDetail : QString());
+    if (m_printOutcomeLabel) {
+        const bool failed = m_printNowState == PrintNowState::failed && !m_printNowDetail.isEmpty();
+        m_printOutcomeLabel->setText(failed ? m_printNowDetail : QString());
+        m_printOutcomeLabel->setVisible(failed);
+    }
 }
 
 void MenuBarView::setPrintNowState(PrintNowState state, const QString& detail)
@@ -227,8 +255,13 @@ void MenuBarView::showHelpView()
 
 void MenuBarView::clearCustomPDF()
 {
+    const bool hadFocus = m_clearButton && m_clearButton->hasFocus();
     m_printerManager->setCustomPDFPath(std::nullopt);
     m_printerManager->saveCustomPDFPath();
+    // The hidden Clear button would hand the keyboard on to the switch, where a stray
+    // Space turns automatic printing off: it goes back to "Select" instead.
+    if (m_selectButton && (hadFocus || !focusWidget() || focusWidget() == m_switch))
+        m_selectButton->setFocus(Qt::OtherFocusReason);
 }
 
 void MenuBarView::printNow()
@@ -251,7 +284,7 @@ void MenuBarView::printNow()
         }
         if (self) {
             self->setPrintNowState(outcome.succeeded() ? PrintNowState::succeeded : PrintNowState::failed,
-                outcome.error ? outcome.error->resultDescription() : QString());
+                outcome.error ? failureLine(*outcome.error) : QString());
         }
     });
 }

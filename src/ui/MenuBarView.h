@@ -83,7 +83,7 @@ private:
     Sheet m_shownSheet = Sheet::none;
     int m_printsInFlight = 0; // Print Now and scheduled prints
     PrintNowState m_printNowState = PrintNowState::idle;
-    QString m_printNowDetail; // why the last Print Now failed
+    QString m_printNowDetail; // why the last Print Now failed, in the in-app language
     QTimer* m_outcomeTimer;
 
     // Parts of the current content.
@@ -91,8 +91,10 @@ private:
     QComboBox* m_printerPicker = nullptr;
     QLabel* m_defaultPageLabel = nullptr;
     ElidedLabel* m_fileNameLabel = nullptr;
+    QPushButton* m_selectButton = nullptr;
     QPushButton* m_clearButton = nullptr;
     SwitchToggle* m_switch = nullptr;
     QWidget* m_cardPlace = nullptr;
     QPushButton* m_printNowButton = nullptr;
+    QLabel* m_printOutcomeLabel = nullptr;
 };

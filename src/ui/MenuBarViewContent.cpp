@@ -36,10 +36,12 @@ QWidget* MenuBarView::buildContent()
     m_printerPicker = nullptr;
     m_defaultPageLabel = nullptr;
     m_fileNameLabel = nullptr;
+    m_selectButton = nullptr;
     m_clearButton = nullptr;
     m_switch = nullptr;
     m_cardPlace = nullptr;
     m_printNowButton = nullptr;
+    m_printOutcomeLabel = nullptr;
 
     auto* content = new QWidget(this);
     content->setObjectName(QStringLiteral("popoverContent"));
@@ -78,9 +80,10 @@ QWidget* MenuBarView::buildPrinterSection(QWidget* parent)
     m_printerPicker->setObjectName(QStringLiteral("printerPicker"));
     m_printerPicker->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_printerPicker->setMinimumContentsLength(8);
+    ViewStyle::limitDropDown(m_printerPicker);
     connect(m_printerPicker, &QComboBox::activated, this, [this](int index) {
         if (index >= 0 && m_printerPicker)
-            m_printerManager->setSelectedPrinter(m_printerPicker->itemText(index));
+            m_printerManager->choosePrinter(m_printerPicker->itemText(index));
     });
     stack->addWidget(m_printerPicker);
     return section;
@@ -115,10 +118,10 @@ QWidget* MenuBarView::buildPrintFileSection(QWidget* parent)
     m_fileNameLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     row->addWidget(m_fileNameLabel, 1);
 
-    QPushButton* select = ViewStyle::compactButton(text("Select"), fileRow);
-    select->setObjectName(QStringLiteral("selectButton"));
-    connect(select, &QPushButton::clicked, this, [this] { m_printerManager->selectCustomPDF(); });
-    row->addWidget(select);
+    m_selectButton = ViewStyle::compactButton(text("Select"), fileRow);
+    m_selectButton->setObjectName(QStringLiteral("selectButton"));
+    connect(m_selectButton, &QPushButton::clicked, this, [this] { m_printerManager->selectCustomPDF(); });
+    row->addWidget(m_selectButton);
 
     m_clearButton = ViewStyle::compactButton(text("Clear"), fileRow);
     m_clearButton->setObjectName(QStringLiteral("clearButton"));
@@ -202,11 +205,23 @@ QWidget* MenuBarView::buildScheduleAndLogsRow(QWidget* parent)
 
 QWidget* MenuBarView::buildPrintNowButton(QWidget* parent)
 {
-    m_printNowButton = new QPushButton(text("Print Now"), parent);
+    auto* rowWidget = new QWidget(parent);
+    auto* column = new QVBoxLayout(rowWidget);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    m_printNowButton = new QPushButton(text("Print Now"), rowWidget);
     m_printNowButton->setObjectName(QStringLiteral("printNowButton"));
     m_printNowButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(m_printNowButton, &QPushButton::clicked, this, &MenuBarView::printNow);
-    return m_printNowButton;
+    column->addWidget(m_printNowButton);
+    // Why the last Print Now failed, wrapped to the popover's width.
+    m_printOutcomeLabel = ViewStyle::selectableLabel(QString(), rowWidget);
+    m_printOutcomeLabel->setObjectName(QStringLiteral("printOutcomeLabel"));
+    m_printOutcomeLabel->setWordWrap(true);
+    m_printOutcomeLabel->setFont(ViewStyle::captionFont());
+    m_printOutcomeLabel->hide();
+    column->addWidget(m_printOutcomeLabel);
+    return rowWidget;
 }
 
 QWidget* MenuBarView::buildMenuFooter(QWidget* parent)

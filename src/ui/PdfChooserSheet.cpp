@@ -1,8 +1,10 @@
 #include "ui/PdfChooserSheet.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHideEvent>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 
 namespace {
@@ -30,9 +32,22 @@ public:
 
 } // namespace
 
-PdfChooserSheet::PdfChooserSheet(const QString& title, QWidget* parent)
+QString PdfChooserSheet::startFolderFor(const std::optional<QString>& currentFile)
+{
+    if (currentFile && !currentFile->isEmpty()) {
+        const QFileInfo file(*currentFile);
+        if (file.isAbsolute() && file.absoluteDir().exists())
+            return file.absolutePath();
+    }
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QDir(documents).exists())
+        return documents;
+    return QDir::homePath();
+}
+
+PdfChooserSheet::PdfChooserSheet(const QString& title, const QString& startFolder, QWidget* parent)
     : QWidget(parent)
-    , m_dialog(new PdfFileDialog(this, title))
+    , m_dialog(new PdfFileDialog(this, title, startFolder.isEmpty() ? startFolderFor(std::nullopt) : startFolder))
 {
     setWindowTitle(title);
     setFixedSize(600, 420);

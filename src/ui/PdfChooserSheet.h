@@ -12,7 +12,12 @@ class QFileDialog;
 class PdfChooserSheet : public QWidget {
     Q_OBJECT
 public:
-    explicit PdfChooserSheet(const QString& title, QWidget* parent = nullptr);
+    // Opens in startFolder (see startFolderFor).
+    explicit PdfChooserSheet(const QString& title, const QString& startFolder = {}, QWidget* parent = nullptr);
+
+    // The folder of the current custom PDF while it exists, else the user's Documents
+    // folder (or home when there is none): never the process's working folder.
+    static QString startFolderFor(const std::optional<QString>& currentFile);
 
     QFileDialog* dialog() const { return m_dialog; }
 

@@ -6,8 +6,9 @@
 
 #include <QWidget>
 
-QtPdfFileChooser::QtPdfFileChooser(SheetHost* sheets)
+QtPdfFileChooser::QtPdfFileChooser(SheetHost* sheets, std::function<std::optional<QString>()> currentFile)
     : m_sheets(sheets)
+    , m_currentFile(std::move(currentFile))
 {
 }
 
@@ -18,7 +19,8 @@ bool QtPdfFileChooser::choosePdf(const QString& title, std::function<void(std::o
     QWidget* host = m_sheets->hostWindow();
     if (!host || !host->isVisible())
         return false;
-    auto* sheet = new PdfChooserSheet(title);
+    auto* sheet
+        = new PdfChooserSheet(title, PdfChooserSheet::startFolderFor(m_currentFile ? m_currentFile() : std::nullopt));
     QObject::connect(sheet, &PdfChooserSheet::finished, m_sheets.data(),
         [done = std::move(done)](const std::optional<QString>& path) {
             if (done)

@@ -10,11 +10,13 @@ class SheetHost;
 // so that it belongs to the popover's family of windows.
 class QtPdfFileChooser : public PdfFileChooser {
 public:
-    explicit QtPdfFileChooser(SheetHost* sheets);
+    // currentFile gives the custom PDF in use, whose folder the chooser opens in.
+    explicit QtPdfFileChooser(SheetHost* sheets, std::function<std::optional<QString>()> currentFile = {});
 
     // False while the popover is not shown or another sheet is up.
     bool choosePdf(const QString& title, std::function<void(std::optional<QString>)> done) override;
 
 private:
     QPointer<SheetHost> m_sheets;
+    std::function<std::optional<QString>()> m_currentFile;
 };

@@ -87,7 +87,7 @@ QComboBox* ScheduleConfigView::picker(
     combo->setFixedWidth(width);
     combo->setObjectName(name);
     combo->setAccessibleName(accessibleName);
-    combo->setMaxVisibleItems(12);
+    ViewStyle::limitDropDown(combo);
     return combo;
 }
 
@@ -134,11 +134,18 @@ QWidget* ScheduleConfigView::buildForm()
     auto* timeRow = new QHBoxLayout;
     timeRow->addWidget(ViewStyle::selectableLabel(localized(QStringLiteral("Time")), form));
     timeRow->addStretch(1);
+    // A time reads hour, colon, minute also inside right-to-left text.
+    auto* clock = new QWidget(form);
+    clock->setObjectName(QStringLiteral("timePickers"));
+    clock->setLayoutDirection(Qt::LeftToRight);
+    auto* clockRow = new QHBoxLayout(clock);
+    clockRow->setContentsMargins(0, 0, 0, 0);
     m_hourPicker = picker(hours, 60, QStringLiteral("hourPicker"), localized(QStringLiteral("Hour")));
-    timeRow->addWidget(m_hourPicker);
-    timeRow->addWidget(ViewStyle::selectableLabel(QStringLiteral(":"), form));
+    clockRow->addWidget(m_hourPicker);
+    clockRow->addWidget(ViewStyle::selectableLabel(QStringLiteral(":"), clock));
     m_minutePicker = picker(minutes, 60, QStringLiteral("minutePicker"), localized(QStringLiteral("Minute")));
-    timeRow->addWidget(m_minutePicker);
+    clockRow->addWidget(m_minutePicker);
+    timeRow->addWidget(clock);
     rows->addLayout(timeRow);
     connect(m_hourPicker, &QComboBox::activated, this, [this](int index) {
         m_hour = index;

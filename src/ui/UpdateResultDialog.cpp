@@ -61,9 +61,13 @@ UpdateResultDialog::UpdateResultDialog(const SoftwareUpdater::CheckResult& resul
             localized(QStringLiteral("A new version is available: %@")), { result.latestVersion });
         detail = result.notes;
         break;
-    case Outcome::failed:
-        headline = StringFormat::format(localized(QStringLiteral("The update check failed: %@")), { result.error });
+    case Outcome::failed: {
+        const QString reason = result.errorKey.isEmpty()
+            ? result.error
+            : StringFormat::format(localized(result.errorKey), result.errorArguments);
+        headline = StringFormat::format(localized(QStringLiteral("The update check failed: %@")), { reason });
         break;
+    }
     }
 
     auto* layout = new QVBoxLayout(this);

@@ -1,5 +1,8 @@
 #include "update/SoftwareUpdater.h"
 
+#include "platform/Console.h"
+#include "platform/StringFormat.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -48,11 +51,15 @@ QString numericPart(const QString& part)
     return part.mid(start, end - start);
 }
 
-SoftwareUpdater::CheckResult failure(const QString& error)
+// A failure whose reason is a key of the string tables (with its arguments), so the
+// answer can show it in the user's language.
+SoftwareUpdater::CheckResult failure(const QString& reason, const QVariantList& arguments = {})
 {
     SoftwareUpdater::CheckResult result;
     result.outcome = SoftwareUpdater::CheckResult::Outcome::failed;
-    result.error = error;
+    result.errorKey = reason;
+    result.errorArguments = arguments;
+    result.error = StringFormat::format(reason, arguments);
     return result;
 }
 
@@ -128,9 +135,11 @@ void SoftwareUpdater::finish(QNetworkReply* reply)
         // Otherwise only the transfer timeout cancels our requests.
         result = failure(QStringLiteral("The update server did not answer in time."));
     } else if (status != 0 && (status < 200 || status > 299)) {
-        result = failure(QStringLiteral("The update server answered with HTTP status %1.").arg(status));
+        result = failure(QStringLiteral("The update server answered with HTTP status %d."), { status });
     } else if (reply->error() != QNetworkReply::NoError) {
-        result = failure(reply->errorString());
+        // Qt's own wording is English only; the details go to the console.
+        Console::print(QStringLiteral("Update check: ") + reply->errorString());
+        result = failure(QStringLiteral("The update server could not be reached."));
     } else {
         // The address the feed finally came from, after any redirect.
         result = evaluateFeed(reply->readAll(), m_currentVersion, reply->url());
@@ -154,12 +163,12 @@ SoftwareUpdater::CheckResult SoftwareUpdater::evaluateFeed(
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(body, &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject())
-        return failure(QStringLiteral("The update feed is not a JSON object."));
+        return failure(QStringLiteral("The update feed could not be read."));
     const QJsonObject feed = document.object();
 
     const QString version = feed.value(QLatin1String("version")).toString();
     if (!isDottedNumeric(version))
-        return failure(QStringLiteral("The update feed has no valid version."));
+        return failure(QStringLiteral("The update feed could not be read."));
 
     const QJsonValue urlValue = feed.value(QLatin1String("url"));
     QUrl downloadPage;
@@ -167,12 +176,12 @@ SoftwareUpdater::CheckResult SoftwareUpdater::evaluateFeed(
         downloadPage = QUrl(urlValue.toString(), QUrl::StrictMode);
         // Never hand any other scheme (file:, javascript:, a custom handler) to the desktop.
         if (!isWebUrl(downloadPage))
-            return failure(QStringLiteral("The update feed's download address is not an http or https address."));
+            return failure(QStringLiteral("The update feed gives no safe download address."));
         // A feed that came over https must not send the user to a page anyone on the
         // way could change.
         if (feedUrl.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0
             && downloadPage.scheme().toLower() != QLatin1String("https"))
-            return failure(QStringLiteral("The update feed's download address is not an https address."));
+            return failure(QStringLiteral("The update feed gives no safe download address."));
     }
 
     CheckResult result;
@@ -181,7 +190,7 @@ SoftwareUpdater::CheckResult SoftwareUpdater::evaluateFeed(
     result.notes = feed.value(QLatin1String("notes")).toString();
     if (compareVersions(version, currentVersion) > 0) {
         if (downloadPage.isEmpty())
-            return failure(QStringLiteral("The update feed names a new version but no download address."));
+            return failure(QStringLiteral("The update feed gives no safe download address."));
         result.outcome = CheckResult::Outcome::updateAvailable;
     } else {
         result.outcome = CheckResult::Outcome::upToDate;

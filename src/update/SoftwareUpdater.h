@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
+#include <QVariantList>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -20,7 +21,11 @@ public:
         QString latestVersion;
         QUrl downloadPage;
         QString notes;
-        QString error;
+        QString error; // in English
+        // The reason as a string-table key ("%d" style) and its arguments; empty when
+        // the reason has no entry.
+        QString errorKey;
+        QVariantList errorArguments;
     };
 
     SoftwareUpdater(QUrl feedUrl, QString currentVersion, QObject* parent = nullptr);

@@ -29,20 +29,31 @@ void TestPrinterList::choosesPrinter_data()
     QTest::addColumn<QStringList>("expectedList");
     QTest::addColumn<QString>("expectedChoice");
     QTest::addColumn<QStringList>("choiceLines");
+    QTest::addColumn<QString>("remembered"); // the user's pick of an earlier run
 
     QTest::newRow("Epson among others, another one the default")
         << QStringList { "HP_LaserJet", "EPSON_ET-2850", "Canon" } << "Canon"
         << QStringList { "Canon", "EPSON_ET-2850", "HP_LaserJet" } << "EPSON_ET-2850"
-        << QStringList { "找到 Epson 打印机: EPSON_ET-2850" };
+        << QStringList { "找到 Epson 打印机: EPSON_ET-2850" } << "";
     QTest::newRow("no Epson: the first in list order")
         << QStringList { "Canon", "Brother" } << "" << QStringList { "Brother", "Canon" } << "Brother"
-        << QStringList { "未找到 Epson 打印机", "使用第一个可用的打印机: Brother" };
+        << QStringList { "未找到 Epson 打印机", "使用第一个可用的打印机: Brother" } << "";
     QTest::newRow("Epson by substring, any case")
         << QStringList { "Canon", "My_epsonish_queue" } << "" << QStringList { "Canon", "My_epsonish_queue" }
-        << "My_epsonish_queue" << QStringList { "找到 Epson 打印机: My_epsonish_queue" };
+        << "My_epsonish_queue" << QStringList { "找到 Epson 打印机: My_epsonish_queue" } << "";
     QTest::newRow("the first Epson wins")
         << QStringList { "epson_b", "EPSON_a", "Apple" } << "epson_b" << QStringList { "Apple", "EPSON_a", "epson_b" }
-        << "EPSON_a" << QStringList { "找到 Epson 打印机: EPSON_a" };
+        << "EPSON_a" << QStringList { "找到 Epson 打印机: EPSON_a" } << "";
+    // The user's pick is kept across restarts while its queue exists.
+    QTest::newRow("the remembered pick beats the Epson")
+        << QStringList { "EPSON_ET-2850", "Canon" } << "" << QStringList { "Canon", "EPSON_ET-2850" } << "Canon"
+        << QStringList { "使用上次选择的打印机: Canon" } << "Canon";
+    QTest::newRow("remembered queue gone: the Epson again")
+        << QStringList { "EPSON_ET-2850", "Canon" } << "" << QStringList { "Canon", "EPSON_ET-2850" } << "EPSON_ET-2850"
+        << QStringList { "找到 Epson 打印机: EPSON_ET-2850" } << "Brother";
+    QTest::newRow("remembered queue gone, no Epson: the first")
+        << QStringList { "Canon", "Brother" } << "" << QStringList { "Brother", "Canon" } << "Brother"
+        << QStringList { "未找到 Epson 打印机", "使用第一个可用的打印机: Brother" } << "HP";
 }
 
 void TestPrinterList::choosesPrinter()
@@ -52,6 +63,9 @@ void TestPrinterList::choosesPrinter()
     QFETCH(QStringList, expectedList);
     QFETCH(QString, expectedChoice);
     QFETCH(QStringList, choiceLines);
+    QFETCH(QString, remembered);
+    if (!remembered.isEmpty())
+        UserDefaults::standard().setString(DefaultsKey::selectedPrinter, remembered);
     CupsServer server;
     QVERIFY2(server.isReady(), qPrintable(server.errorString()));
     for (const QString& queue : queues)

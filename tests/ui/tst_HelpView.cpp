@@ -7,13 +7,17 @@
 #include "ui/HelpView.h"
 
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QToolButton>
 
 namespace {
@@ -153,6 +157,49 @@ private Q_SLOTS:
         QVERIFY(bodyBlocks >= 5);
         // Markup in a translation is shown as text, never rendered.
         QVERIFY(document.toPlainText().contains(QStringLiteral("Inkovara keeps the print head")));
+    }
+
+    void bulletsSitAtTheLeadingEnd_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("en") << "en" << false;
+        QTest::newRow("ar") << "ar" << true;
+        QTest::newRow("ur") << "ur" << true;
+    }
+
+    void bulletsSitAtTheLeadingEnd()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, rightToLeft);
+        LocalizationManager::shared().setCurrentLanguage(language);
+        QGuiApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        auto restore = qScopeGuard([] {
+            QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+            LocalizationManager::shared().setCurrentLanguage(QStringLiteral("en"));
+        });
+        HelpView view(nullptr);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        auto* help = view.findChild<QLabel*>(QStringLiteral("helpContent"));
+        QTextDocument document;
+        document.setDefaultFont(help->font());
+        document.setHtml(help->text());
+        const qreal width = help->contentsRect().width();
+        document.setTextWidth(width);
+        document.size(); // lays it out
+        int bullets = 0;
+        for (QTextCursor at = document.find(QStringLiteral("\u2022")); !at.isNull();
+             at = document.find(QStringLiteral("\u2022"), at)) {
+            const QTextBlock block = at.block();
+            const int position = at.selectionStart() - block.position();
+            const QTextLine line = block.layout()->lineForTextPosition(position);
+            const qreal x = block.layout()->position().x() + line.cursorToX(position);
+            QVERIFY2(rightToLeft ? x > width * 0.8 : x < width * 0.2,
+                qPrintable(QStringLiteral("bullet %1 at %2 of %3").arg(bullets).arg(x).arg(width)));
+            ++bullets;
+        }
+        QVERIFY(bullets >= 4);
     }
 
     void longHelpScrollsInsideTheFixedSheet()

@@ -6,13 +6,16 @@
 #include "ui/LogView.h"
 #include "ui/PrintLogListModel.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QLabel>
 #include <QListView>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTimeZone>
 
@@ -195,6 +198,96 @@ private Q_SLOTS:
         QTest::mouseMove(list->viewport(), list->visualRect(shortRow).center());
         QTRY_VERIFY(list->indexWidget(shortRow));
         QVERIFY(!list->indexWidget(longRow));
+    }
+
+    void keyboardScrollsTheList()
+    {
+        QList<PrintLog> logs;
+        for (int i = 60; i > 0; --i)
+            logs.append(record(i, utc(2025, 6, 1, 6, 0).addDays(i), QStringLiteral("Success printed: default file")));
+        LogView view(logs);
+        view.resize(300, 400);
+        view.show();
+        view.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&view));
+        auto* list = view.findChild<QListView*>("logList");
+        QScrollBar* bar = list->verticalScrollBar();
+        QVERIFY(bar->maximum() > bar->pageStep());
+
+        // Tab goes from "Close" to the list.
+        auto* close = view.findChild<QPushButton*>("closeButton");
+        close->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(close, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), list);
+
+        struct Step {
+            Qt::Key key;
+            std::function<int(const QScrollBar*, int before)> expected;
+        };
+        const QList<Step> steps = {
+            { Qt::Key_End, [](const QScrollBar* b, int) { return b->maximum(); } },
+            { Qt::Key_Home, [](const QScrollBar*, int) { return 0; } },
+            { Qt::Key_PageDown, [](const QScrollBar* b, int before) { return before + b->pageStep(); } },
+            { Qt::Key_Down, [](const QScrollBar* b, int before) { return before + b->singleStep(); } },
+            { Qt::Key_Up, [](const QScrollBar* b, int before) { return before - b->singleStep(); } },
+            { Qt::Key_PageUp, [](const QScrollBar*, int) { return 0; } },
+        };
+        for (const Step& step : steps) {
+            const int before = bar->value();
+            QTest::keyClick(list, step.key);
+            QCOMPARE(bar->value(), step.expected(bar, before));
+        }
+        QVERIFY(list->selectionModel()->selectedIndexes().isEmpty());
+    }
+
+    void rightToLeftRowsMirror()
+    {
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+        const QString message = QStringLiteral("Success printed: default file.");
+        LogView view({ record(1, utc(2026, 12, 14, 19, 7), message) });
+        view.resize(300, 400);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        auto* list = view.findChild<QListView*>("logList");
+        const QModelIndex row = list->model()->index(0, 0);
+        QTest::mouseMove(list->viewport(), list->visualRect(row).center());
+        QTRY_VERIFY(list->indexWidget(row));
+        auto* text = list->indexWidget(row)->findChild<QTextEdit*>("messageText");
+        auto* time = list->indexWidget(row)->findChild<QLabel*>("timeText");
+
+        // The message takes the right, the time the left.
+        QVERIFY(text->geometry().left() > time->geometry().right());
+        // An English message keeps its own order: the full stop comes last, at its right.
+        QTextCursor cursor(text->document());
+        const int start = text->cursorRect(cursor).x();
+        cursor.movePosition(QTextCursor::End);
+        QVERIFY2(text->cursorRect(cursor).x() > start, "the message reads right to left");
+        // The date and time read left to right: their first character is drawn leftmost.
+        QCOMPARE(time->layoutDirection(), Qt::LeftToRight);
+        QVERIFY(time->alignment() & Qt::AlignLeft);
+
+        // The painted row (no pointer over it) matches: ink on the left is the time's.
+        QImage image(list->visualRect(row).size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            QStyleOptionViewItem option;
+            option.initFrom(list->viewport());
+            option.widget = nullptr;
+            option.direction = Qt::RightToLeft;
+            option.rect = QRect(QPoint(), image.size());
+            list->itemDelegate()->paint(&painter, option, row);
+        }
+        auto inkIn = [&](int from, int to) {
+            int ink = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = from; x < to; ++x)
+                    ink += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+            return ink;
+        };
+        // The bold message is darker than the grey time; it sits at the right.
+        QVERIFY(inkIn(image.width() / 2, image.width()) > inkIn(0, image.width() / 2));
     }
 
     void rowsShowNoSelectionHighlight()

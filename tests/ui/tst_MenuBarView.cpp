@@ -20,14 +20,18 @@
 #include "ui/widgets/SwitchToggle.h"
 #include "update/UpdaterManager.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -337,12 +341,21 @@ private Q_SLOTS:
         QVERIFY2(results.texts.first().contains(QStringLiteral("Paper jam")), qPrintable(results.texts.first()));
         QVERIFY(console.contains(QStringLiteral("Print file [Head check.pdf] result: failed - ")
             + results.texts.first().mid(QStringLiteral("Failed to print: Head check.pdf: ").size())));
-        // The button tells the outcome, the reason in its tip, then reads "Print Now" again.
+        // The button tells the outcome and the line under it the reason, wrapped inside
+        // the popover and without the generic error text; then "Print Now" again.
         QCOMPARE(view->printNowState(), MenuBarView::PrintNowState::failed);
         QCOMPARE(printNow->text(), QStringLiteral("\u2717 Not printed"));
-        QVERIFY(printNow->toolTip().contains(QStringLiteral("Paper jam")));
-        QTRY_COMPARE_WITH_TIMEOUT(printNow->text(), QStringLiteral("Print Now"), 15000);
+        auto* outcome = child<QLabel>(view.get(), "printOutcomeLabel");
+        QVERIFY(outcome->isVisibleTo(view.get()));
+        QVERIFY2(outcome->text().startsWith(QStringLiteral("Printing failed: ")), qPrintable(outcome->text()));
+        QVERIFY(outcome->text().contains(QStringLiteral("Paper jam")));
+        QVERIFY(!outcome->text().contains(QStringLiteral("PrintError error")));
+        QVERIFY(outcome->wordWrap());
+        view->adjustSize();
+        QVERIFY(outcome->mapTo(view.get(), QPoint(outcome->width(), 0)).x() <= view->width());
         QVERIFY(printNow->toolTip().isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(printNow->text(), QStringLiteral("Print Now"), 15000);
+        QVERIFY(!outcome->isVisibleTo(view.get()));
         QCOMPARE(m_cups->jobCount(jammed), 0);
         QVERIFY(m_cups->deleteQueue(jammed));
     }
@@ -419,6 +432,101 @@ private Q_SLOTS:
         sheet->dialog()->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
         QVERIFY(!view->sheetHost()->isPresenting());
         QCOMPARE(m.printers->customPDFPath(), std::optional<QString>(pdf));
+    }
+
+    void pickedPrinterSurvivesARestart()
+    {
+        if (!m_haveCups)
+            QSKIP("needs the private cupsd");
+        // An Epson and a Canon: the Epson is chosen at first, the user picks the Canon.
+        const QString epson = QStringLiteral("EPSON_ET-2850");
+        const QString canon = QStringLiteral("Canon_G3010");
+        QVERIFY(m_cups->addPdfQueue(epson));
+        QVERIFY(m_cups->addPdfQueue(canon));
+        auto removeQueues = qScopeGuard([&] {
+            m_cups->deleteQueue(epson);
+            m_cups->deleteQueue(canon);
+        });
+        {
+            Managers m;
+            QCOMPARE(m.printers->selectedPrinter(), std::optional<QString>(epson));
+            auto view = m.makeView();
+            auto* picker = child<QComboBox>(view.get(), "printerPicker");
+            picker->setFocus();
+            // The keyboard is the user's hand: each step is a choice, as a click would be.
+            while (picker->currentText() != canon) {
+                const int before = picker->currentIndex();
+                QTest::keyClick(picker, before < picker->findText(canon) ? Qt::Key_Down : Qt::Key_Up);
+                QVERIFY(picker->currentIndex() != before);
+            }
+            QCOMPARE(m.printers->selectedPrinter(), std::optional<QString>(canon));
+        }
+        // The next start finds the Canon chosen again, and the picker shows it.
+        Managers restarted;
+        QCOMPARE(restarted.printers->selectedPrinter(), std::optional<QString>(canon));
+        auto view = restarted.makeView();
+        QCOMPARE(child<QComboBox>(view.get(), "printerPicker")->currentText(), canon);
+    }
+
+    void clearHandsTheKeyboardToSelect()
+    {
+        Managers m;
+        m.printers->setCustomPDFPath(QStringLiteral("/tmp/Head check.pdf"));
+        auto view = m.makeView();
+        view->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(view.get()));
+        auto* clear = child<QPushButton>(view.get(), "clearButton");
+        auto* toggle = child<SwitchToggle>(view.get(), "autoPrintSwitch");
+        const bool wasOn = m.schedule->isEnabled();
+        clear->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(clear, Qt::Key_Space);
+        QCOMPARE(m.printers->customPDFPath(), std::nullopt);
+        QCOMPARE(QApplication::focusWidget(), child<QPushButton>(view.get(), "selectButton"));
+        QVERIFY(!toggle->hasFocus());
+        // A second, stray Space opens the chooser; automatic printing stays as it was.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(m.schedule->isEnabled(), wasOn);
+        QVERIFY(view->sheetHost()->isPresenting());
+        view->sheetHost()->dismiss();
+    }
+
+    void chooserOpensInTheFileFolder_data()
+    {
+        QTest::addColumn<QString>("custom"); // relative to a temporary folder; "" for none
+        QTest::addColumn<QString>("expected"); // "file folder" or "documents"
+        QTest::newRow("custom PDF in a folder") << "pages/Nozzle.pdf"
+                                                << "file folder";
+        QTest::newRow("its folder is gone") << "gone/Nozzle.pdf"
+                                            << "documents";
+        QTest::newRow("no custom PDF") << ""
+                                       << "documents";
+    }
+
+    void chooserOpensInTheFileFolder()
+    {
+        QFETCH(QString, custom);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("pages")));
+        // The Documents folder, or home where there is none (never the working folder).
+        QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (!QDir(documents).exists())
+            documents = QDir::homePath();
+        const QString workingFolder = QDir::currentPath();
+        auto restore = qScopeGuard([&] { QDir::setCurrent(workingFolder); });
+        QVERIFY(QDir::setCurrent(dir.path()));
+        Managers m;
+        if (!custom.isEmpty())
+            m.printers->setCustomPDFPath(dir.filePath(custom));
+        auto view = m.makeView();
+        QTest::mouseClick(child<QPushButton>(view.get(), "selectButton"), Qt::LeftButton);
+        auto* sheet = qobject_cast<PdfChooserSheet*>(view->sheetHost()->currentContent());
+        QVERIFY(sheet);
+        const QString folder
+            = expected == QStringLiteral("file folder") ? dir.filePath(QStringLiteral("pages")) : documents;
+        QCOMPARE(QFileInfo(sheet->dialog()->directory().absolutePath()).canonicalFilePath(),
+            QFileInfo(folder).canonicalFilePath());
+        sheet->dialog()->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
     }
 
     void chooserNeedsAShownWindow()

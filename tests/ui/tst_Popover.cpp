@@ -3,9 +3,11 @@
 #include "ui/popup/SheetHost.h"
 #include "ui/popup/SheetWindow.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 
@@ -53,15 +55,29 @@ private Q_SLOTS:
         QTest::addColumn<QRect>("anchor");
         QTest::addColumn<QRect>("available");
         QTest::addColumn<QRect>("expected");
+        QTest::addColumn<QSize>("content");
         const QRect screen(0, 0, 1024, 768);
         const QSize size(300, 400);
-        QTest::newRow("below, centred") << QRect(500, 0, 24, 24) << screen << QRect(QPoint(362, 26), size);
-        QTest::newRow("kept off the right edge") << QRect(1000, 0, 24, 24) << screen << QRect(QPoint(724, 26), size);
-        QTest::newRow("kept off the left edge") << QRect(0, 0, 24, 24) << screen << QRect(QPoint(0, 26), size);
-        QTest::newRow("above a bottom panel") << QRect(500, 744, 24, 24) << screen << QRect(QPoint(362, 342), size);
+        QTest::newRow("below, centred") << QRect(500, 0, 24, 24) << screen << QRect(QPoint(362, 26), size) << size;
+        QTest::newRow("kept off the right edge")
+            << QRect(1000, 0, 24, 24) << screen << QRect(QPoint(724, 26), size) << size;
+        QTest::newRow("kept off the left edge") << QRect(0, 0, 24, 24) << screen << QRect(QPoint(0, 26), size) << size;
+        QTest::newRow("above a bottom panel")
+            << QRect(500, 744, 24, 24) << screen << QRect(QPoint(362, 342), size) << size;
         QTest::newRow("inside the available area")
-            << QRect(500, 0, 24, 24) << QRect(0, 32, 1024, 736) << QRect(QPoint(362, 32), size);
-        QTest::newRow("cursor point") << QRect(200, 300, 1, 1) << screen << QRect(QPoint(51, 303), size);
+            << QRect(500, 0, 24, 24) << QRect(0, 32, 1024, 736) << QRect(QPoint(362, 32), size) << size;
+        QTest::newRow("cursor point") << QRect(200, 300, 1, 1) << screen << QRect(QPoint(51, 303), size) << size;
+        // Content taller than the room beside the icon: shorter (it scrolls), never over
+        // the icon. The tray of the test display at 1.5x (683 x 512 points).
+        const QRect at15x(0, 0, 683, 512);
+        const QSize tall(300, 545);
+        QTest::newRow("tall, top tray at 1.5x") << QRect(660, 0, 22, 21) << at15x << QRect(383, 23, 300, 489) << tall;
+        QTest::newRow("tall, bottom tray")
+            << QRect(500, 744, 24, 24) << screen << QRect(362, 0, 300, 742) << QSize(300, 900);
+        QTest::newRow("taller than the screen below a top tray")
+            << QRect(500, 0, 24, 24) << screen << QRect(362, 26, 300, 742) << QSize(300, 900);
+        QTest::newRow("a point mid-screen with little room either side")
+            << QRect(200, 300, 1, 1) << QRect(0, 150, 1024, 300) << QRect(51, 150, 300, 300) << QSize(300, 545);
     }
 
     void placement()
@@ -69,7 +85,10 @@ private Q_SLOTS:
         QFETCH(QRect, anchor);
         QFETCH(QRect, available);
         QFETCH(QRect, expected);
-        QCOMPARE(Popover::placement(anchor, QSize(300, 400), available), expected);
+        QFETCH(QSize, content);
+        const QRect frame = Popover::placement(anchor, content, available);
+        QCOMPARE(frame, expected);
+        QVERIFY(available.contains(frame));
     }
 
     void showsBelowAnchorAndCloses()
@@ -226,6 +245,29 @@ private Q_SLOTS:
         QCOMPARE(frame, expected);
         QVERIFY(available.contains(frame));
         QVERIFY(frame.contains(host.intersected(available)));
+    }
+
+    void sheetGrowsAwayFromTheHostsTray()
+    {
+        // At 1.5x the popover fills the room below a top tray, so its middle lies below
+        // the screen's: only the popover can tell that its tray is at the top.
+        const QRect at15x(0, 0, 683, 512);
+        const QRect host(369, 23, 314, 489);
+        QCOMPARE(SheetWindow::placement(host, QSize(400, 500), at15x, false), QRect(283, 23, 400, 489));
+        const QRect bottomHost(369, 0, 314, 489);
+        QCOMPARE(SheetWindow::placement(bottomHost, QSize(400, 500), at15x, true), QRect(283, 0, 400, 489));
+
+        // The popover tells its sheets.
+        auto* content = new QWidget;
+        content->setFixedSize(300, 545);
+        Popover popover(content);
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        popover.showRelativeTo(QRect(available.right() - 30, available.top(), 22, 21));
+        QCOMPARE(popover.property(SheetWindow::opensUpwardsProperty).toBool(), false);
+        popover.closePopover();
+        popover.showRelativeTo(QRect(available.right() - 30, available.bottom() - 20, 22, 21));
+        QCOMPARE(popover.property(SheetWindow::opensUpwardsProperty).toBool(), true);
+        popover.closePopover();
     }
 
     void closingThePopoverTakesTheSheet()

@@ -8,9 +8,13 @@
 #include "ui/ScheduleConfigView.h"
 #include "ui/widgets/SegmentedControl.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QToolButton>
 
@@ -208,6 +212,72 @@ private Q_SLOTS:
         play(view, { "type:3" });
         QVERIFY(!child<QWidget>(&view, "dayOfWeekRow")->isVisible());
         QVERIFY(!child<QWidget>(&view, "dayOfMonthRow")->isVisible());
+    }
+
+    void directionKeepsTimeOrderAndMirrorsSegments_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("left to right") << Qt::LeftToRight;
+        QTest::newRow("right to left") << Qt::RightToLeft;
+    }
+
+    void directionKeepsTimeOrderAndMirrorsSegments()
+    {
+        QFETCH(Qt::LayoutDirection, direction);
+        QGuiApplication::setLayoutDirection(direction);
+        auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+        ScheduleConfigView view(option(ScheduleType::daily, 7, 5), {}, m_schedule.get());
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+        // 07:05 reads hour, colon, minute from left to right in either direction.
+        auto* hour = child<QComboBox>(&view, "hourPicker");
+        auto* minute = child<QComboBox>(&view, "minutePicker");
+        QVERIFY(hour->mapTo(&view, QPoint()).x() < minute->mapTo(&view, QPoint()).x());
+        QLabel* colon = nullptr;
+        for (QLabel* label : view.findChildren<QLabel*>()) {
+            if (label->text() == QStringLiteral(":"))
+                colon = label;
+        }
+        QVERIFY(colon);
+        const int colonX = colon->mapTo(&view, QPoint()).x();
+        QVERIFY(hour->mapTo(&view, QPoint()).x() < colonX && colonX < minute->mapTo(&view, QPoint()).x());
+
+        // The type control mirrors: the first segment at the leading side, and its
+        // rounded ends on the control's outer corners.
+        auto* segments = child<SegmentedControl>(&view, "typePicker");
+        const QList<QToolButton*> buttons = segments->findChildren<QToolButton*>();
+        const int firstX = buttons.first()->mapTo(segments, QPoint()).x();
+        const int lastX = buttons.last()->mapTo(segments, QPoint()).x();
+        QCOMPARE(firstX < lastX, direction == Qt::LeftToRight);
+        const QImage image = segments->grab().toImage();
+        const qreal ratio = image.devicePixelRatio();
+        const QColor edge = image.pixelColor(qRound(segments->width() / 2 * ratio), 0);
+        for (int x : { 0, image.width() - 1 }) {
+            QVERIFY2(image.pixelColor(x, 0) != edge, qPrintable(QStringLiteral("square corner at x %1").arg(x)));
+            QVERIFY2(image.pixelColor(x, image.height() - 1) != edge,
+                qPrintable(QStringLiteral("square corner at x %1").arg(x)));
+        }
+    }
+
+    void dropDownListsShowTwelveRows()
+    {
+        ScheduleConfigView view(option(ScheduleType::daily, 7, 5), {}, m_schedule.get());
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        for (const char* name : { "minutePicker", "dayOfMonthPicker", "hourPicker" }) {
+            auto* combo = child<QComboBox>(&view, name);
+            combo->showPopup();
+            QAbstractItemView* list = combo->view();
+            QTRY_VERIFY(list->isVisible());
+            const int rowHeight = list->sizeHintForRow(0);
+            QVERIFY2(list->height() <= 12 * rowHeight + 2 * list->frameWidth() + 4,
+                qPrintable(QStringLiteral("%1: %2 px for rows of %3 px").arg(name).arg(list->height()).arg(rowHeight)));
+            QVERIFY2(list->height() >= 10 * rowHeight, name);
+            QVERIFY(list->verticalScrollBar()->maximum() > 0); // the other rows scroll
+            combo->hidePopup();
+            QTRY_VERIFY(!list->isVisible());
+        }
     }
 
     void outOfRangeValuesSelectNoItem()

@@ -1,6 +1,7 @@
 #include "ui/popup/LanguageDirection.h"
 
 #include "localization/LocalizationManager.h"
+#include "ui/widgets/ScriptFont.h"
 
 #include <QGuiApplication>
 
@@ -10,4 +11,5 @@ void LanguageDirection::apply()
         = LocalizationManager::shared().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
     if (QGuiApplication::layoutDirection() != direction)
         QGuiApplication::setLayoutDirection(direction);
+    ScriptFont::apply();
 }

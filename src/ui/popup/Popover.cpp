@@ -2,12 +2,15 @@
 
 #include "ui/popup/ListEscape.h"
 #include "ui/popup/PopupFamily.h"
+#include "ui/popup/SheetWindow.h"
 
 #include <QCursor>
 #include <QGuiApplication>
 #include <QHideEvent>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -15,6 +18,8 @@ namespace {
 constexpr int popoverWidth = 300;
 constexpr int popoverHeight = 400;
 constexpr int anchorGap = 2;
+// Less room than this beside the anchor, and the popover may cover it.
+constexpr int minimumRoom = 160;
 
 } // namespace
 
@@ -25,11 +30,25 @@ Popover::Popover(QWidget* content)
     setAttribute(Qt::WA_NoMouseReplay);
     // Escape on a drop-down list in the popover or a sheet closes only that list.
     ListEscape::install();
+    // Content taller than the room beside the tray icon scrolls inside the popover.
+    m_scrollArea = new QScrollArea(this);
+    m_scrollArea->setObjectName(QStringLiteral("popoverScrollArea"));
+    m_scrollArea->setFrameShape(QFrame::NoFrame);
+    m_scrollArea->setWidgetResizable(true);
+    m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scrollArea->viewport()->setAutoFillBackground(false);
+    auto* holder = new QWidget;
+    holder->setAutoFillBackground(false);
+    auto* column = new QVBoxLayout(holder);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addStretch();
+    column->addWidget(content, 0, Qt::AlignHCenter);
+    column->addStretch();
+    m_scrollArea->setWidget(holder);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addStretch();
-    layout->addWidget(content, 0, Qt::AlignHCenter);
-    layout->addStretch();
+    layout->addWidget(m_scrollArea);
+    content->installEventFilter(this);
     resize(popoverSize());
 }
 
@@ -45,10 +64,25 @@ QSize Popover::popoverSize() const
 QRect Popover::placement(const QRect& anchorGlobal, const QSize& size, const QRect& available)
 {
     const QRect& anchor = anchorGlobal;
-    QRect frame(QPoint(anchor.x() + (anchor.width() - size.width()) / 2, anchor.bottom() + 1 + anchorGap), size);
-    // Below the anchor is preferred; a tray at the bottom of the screen opens it above.
-    if (frame.bottom() > available.bottom() && anchor.top() - anchorGap - size.height() >= available.top())
-        frame.moveBottom(anchor.top() - 1 - anchorGap);
+    const int x = anchor.x() + (anchor.width() - size.width()) / 2;
+    const int belowTop = std::max(anchor.bottom() + 1 + anchorGap, available.top());
+    const int roomBelow = available.bottom() - belowTop + 1;
+    const int aboveBottom = std::min(anchor.top() - 1 - anchorGap, available.bottom());
+    const int roomAbove = aboveBottom - available.top() + 1;
+    QRect frame(QPoint(x, belowTop), size);
+    if (size.height() > roomBelow) {
+        if (std::max(roomAbove, roomBelow) < minimumRoom) {
+            // No usable room beside the anchor (a point mid-screen): the whole screen.
+            frame.setHeight(std::min(size.height(), available.height()));
+        } else if (roomAbove > roomBelow) {
+            // A tray at the bottom of the screen opens it above the icon.
+            frame.setHeight(std::min(size.height(), roomAbove));
+            frame.moveBottom(aboveBottom);
+        } else {
+            // Never over the icon: shorter, and the content scrolls.
+            frame.setHeight(roomBelow);
+        }
+    }
     return PopupFamily::keptOnScreen(frame, available);
 }
 
@@ -66,21 +100,37 @@ void Popover::place(const QRect& anchor)
     QScreen* screen = QGuiApplication::screenAt(anchor.center());
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    const QSize size = popoverSize();
-    const QRect frame
-        = screen ? placement(anchor, size, screen->availableGeometry()) : QRect(anchor.bottomLeft(), size);
+    QSize size = popoverSize();
+    m_placedFor = size;
+    QRect frame = screen ? placement(anchor, size, screen->availableGeometry()) : QRect(anchor.bottomLeft(), size);
+    if (frame.height() < size.height()) {
+        // Room for the scroll bar beside the content, which keeps its width.
+        size.rwidth() += m_scrollArea->verticalScrollBar()->sizeHint().width();
+        frame = placement(anchor, size, screen->availableGeometry());
+    }
     resize(frame.size());
     move(frame.topLeft());
+    // Sheets grow away from the tray: they cannot tell from a popover as tall as the
+    // screen on which side its icon is.
+    setProperty(SheetWindow::opensUpwardsProperty, frame.bottom() < anchor.top());
 }
 
-bool Popover::event(QEvent* event)
+bool Popover::eventFilter(QObject* watched, QEvent* event)
 {
-    const bool handled = QWidget::event(event);
-    // The content grew or shrank while open (the next-print card came or went): fit
-    // it again at the same anchor.
-    if (event->type() == QEvent::LayoutRequest && isVisible() && !m_anchor.isNull() && size() != popoverSize())
+    // The content's layout changed (the next-print card came or went): fit it again
+    // once that layout has settled.
+    if (watched == m_content && event->type() == QEvent::LayoutRequest && !m_refitQueued) {
+        m_refitQueued = true;
+        QMetaObject::invokeMethod(this, &Popover::refit, Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Popover::refit()
+{
+    m_refitQueued = false;
+    if (isVisible() && !m_anchor.isNull() && popoverSize() != m_placedFor)
         place(m_anchor);
-    return handled;
 }
 
 void Popover::closePopover()

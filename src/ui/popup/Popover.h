@@ -4,11 +4,13 @@
 #include <QWidget>
 
 // The tray icon's popover: a frameless 300 x 400 popup window around one content
-// widget. It opens below its anchor (the tray icon's geometry), or at the cursor when
-// the tray host gives no geometry, kept inside the screen's available area, and takes
-// the keyboard. A press outside it and outside every window shown over it (sheets,
-// the file chooser) closes it together with those windows; a press on any of them
-// never does.
+// widget. It opens below its anchor (the tray icon's geometry), or above it when a
+// bottom tray leaves more room there, or at the cursor when the tray host gives no
+// geometry; it stays inside the screen's available area and never covers the icon: a
+// content taller than the room scrolls. It takes the keyboard. A press outside it and outside every window shown over
+// it (sheets, the file chooser) closes it together with those windows; a press on any of them never does.
+class QScrollArea;
+
 class Popover : public QWidget {
     Q_OBJECT
 public:
@@ -28,7 +30,7 @@ Q_SIGNALS:
     void closed();
 
 protected:
-    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -36,7 +38,11 @@ protected:
 private:
     QSize popoverSize() const;
     void place(const QRect& anchor);
+    void refit();
 
     QWidget* m_content;
+    QScrollArea* m_scrollArea;
     QRect m_anchor;
+    QSize m_placedFor; // what the content asked for at the last placement
+    bool m_refitQueued = false;
 };

@@ -25,12 +25,13 @@ SheetWindow::SheetWindow(QWidget* content, QWidget* host)
     resize(m_designedSize);
 }
 
-QRect SheetWindow::placement(const QRect& hostFrame, const QSize& designed, const QRect& available)
+QRect SheetWindow::placement(
+    const QRect& hostFrame, const QSize& designed, const QRect& available, std::optional<bool> anchoredAtBottomHint)
 {
     const QSize wanted = designed.expandedTo(hostFrame.size()).boundedTo(available.size());
     QRect frame(QPoint(hostFrame.x() + (hostFrame.width() - wanted.width()) / 2, hostFrame.y()), wanted);
     // The host hangs from a panel at one edge: grow towards the other, off the panel.
-    const bool anchoredAtBottom = hostFrame.center().y() > available.center().y();
+    const bool anchoredAtBottom = anchoredAtBottomHint.value_or(hostFrame.center().y() > available.center().y());
     if (anchoredAtBottom)
         frame.moveBottom(hostFrame.bottom());
     const int room
@@ -52,7 +53,9 @@ void SheetWindow::place()
     QScreen* screen = host->screen();
     const QRect available
         = screen ? screen->availableGeometry() : hostFrame.united(QRect(hostFrame.topLeft(), m_designedSize));
-    const QRect frame = placement(hostFrame, m_designedSize, available);
+    const QVariant opensUpwards = host->property(opensUpwardsProperty);
+    const QRect frame = placement(hostFrame, m_designedSize, available,
+        opensUpwards.isValid() ? std::optional<bool>(opensUpwards.toBool()) : std::nullopt);
     // The content fills the sheet: larger where the sheet covers a larger host, smaller
     // only where the screen is too small for it.
     m_content->setMinimumSize(m_designedSize.boundedTo(frame.size()));

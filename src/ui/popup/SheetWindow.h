@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 // The window of one sheet: a frameless popup over its host window (the popover),
 // holding the sheet's content. It covers the host completely (a sheet smaller than the
 // host is made as large as the host) and stays inside the screen's
@@ -23,7 +25,11 @@ public:
     // this available area. Never smaller than the host where the screen allows, never
     // larger than the screen, and it only grows past the host on the side away from
     // the host's anchor (the host's side nearer the screen's middle).
-    static QRect placement(const QRect& hostFrame, const QSize& designed, const QRect& available);
+    // The host may tell the side of its anchor in the property below (true: the host
+    // opened upwards from a bottom panel); otherwise its place on the screen tells.
+    static QRect placement(const QRect& hostFrame, const QSize& designed, const QRect& available,
+        std::optional<bool> anchoredAtBottom = std::nullopt);
+    static constexpr const char* opensUpwardsProperty = "opensUpwards";
 
 Q_SIGNALS:
     void hidden();

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QToolButton>
 
@@ -15,6 +16,22 @@ SegmentedControl::SegmentedControl(const QStringList& titles, QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    for (int i = 0; i < titles.size(); ++i) {
+        auto* segment = new QToolButton(this);
+        segment->setText(titles.at(i));
+        segment->setCheckable(true);
+        segment->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        segment->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        segment->setFocusPolicy(Qt::TabFocus);
+        m_group->addButton(segment, i);
+        layout->addWidget(segment);
+    }
+    styleSegments();
+    connect(m_group, &QButtonGroup::idClicked, this, &SegmentedControl::activated);
+}
+
+void SegmentedControl::styleSegments()
+{
     const QPalette pal = palette();
     const QString border = pal.color(QPalette::Mid).name();
     const QString base = pal.color(QPalette::Button).name();
@@ -26,15 +43,15 @@ SegmentedControl::SegmentedControl(const QStringList& titles, QWidget* parent)
     // The keyboard's segment gets a thicker ring, in a colour seen on either state.
     const QString focus = ViewStyle::readableColor(pal.color(QPalette::Highlight), pal.color(QPalette::Button)).name();
     const QString checkedFocus = text;
-    for (int i = 0; i < titles.size(); ++i) {
-        auto* segment = new QToolButton(this);
-        segment->setText(titles.at(i));
-        segment->setCheckable(true);
-        segment->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        segment->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-        segment->setFocusPolicy(Qt::TabFocus);
+    const QList<QAbstractButton*> segments = m_group->buttons();
+    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    for (QAbstractButton* segment : segments) {
+        const int i = m_group->id(segment);
         const bool first = i == 0;
-        const bool last = i == titles.size() - 1;
+        const bool last = i == segments.size() - 1;
+        // The physical left and right ends of this segment.
+        const bool leftEnd = rightToLeft ? last : first;
+        const bool rightEnd = rightToLeft ? first : last;
         segment->setStyleSheet(
             QStringLiteral("QToolButton { border: 1px solid %1; %2 background: %3; color: %4; padding: 2px 5px;"
                            " border-top-left-radius: %5px; border-bottom-left-radius: %5px;"
@@ -42,16 +59,20 @@ SegmentedControl::SegmentedControl(const QStringList& titles, QWidget* parent)
                            "QToolButton:checked { background: %7; color: %8; }"
                            "QToolButton:focus { border: 2px solid %9; padding: 1px 4px; }"
                            "QToolButton:checked:focus { border: 2px solid %10; }")
-                .arg(border, first ? QString() : QStringLiteral("border-left: none;"), base, text)
-                .arg(first ? 5 : 0)
-                .arg(last ? 5 : 0)
+                .arg(border, leftEnd ? QString() : QStringLiteral("border-left: none;"), base, text)
+                .arg(leftEnd ? 5 : 0)
+                .arg(rightEnd ? 5 : 0)
                 .arg(checked, checkedText, focus, checkedFocus));
         // Tool buttons ask for generous margins; a segment needs only its padding.
-        segment->setMinimumWidth(segment->fontMetrics().horizontalAdvance(titles.at(i)) + 14);
-        m_group->addButton(segment, i);
-        layout->addWidget(segment);
+        segment->setMinimumWidth(segment->fontMetrics().horizontalAdvance(segment->text()) + 14);
     }
-    connect(m_group, &QButtonGroup::idClicked, this, &SegmentedControl::activated);
+}
+
+void SegmentedControl::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        styleSegments();
 }
 
 int SegmentedControl::currentIndex() const

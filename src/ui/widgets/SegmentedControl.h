@@ -16,10 +16,17 @@ public:
     int count() const;
     QString titleAt(int index) const;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 Q_SIGNALS:
     // Only for the user's choices.
     void activated(int index);
 
 private:
+    // The outer ends are rounded and the joins drawn on the sides the segments show in
+    // the current direction (right to left puts the first segment at the right).
+    void styleSegments();
+
     QButtonGroup* m_group;
 };

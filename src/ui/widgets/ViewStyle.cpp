@@ -1,12 +1,15 @@
 #include "ui/widgets/ViewStyle.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 #include <cmath>
 
@@ -15,6 +18,9 @@ namespace {
 QFont sized(int pixels, bool bold = false)
 {
     QFont font;
+    // Named outright: a widget's font set before the in-app language's script font came
+    // would otherwise keep handing the old family down to what is built later.
+    font.setFamilies(QApplication::font().families());
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;
@@ -149,9 +155,71 @@ QWidget* ViewStyle::divider(QWidget* parent)
     return line;
 }
 
+namespace {
+
+// Scripts that hang their letters from a headline and keep deep room below it for
+// marks: set in the middle of the line box, their letters look lifted.
+bool hangsFromHeadline(const QString& text)
+{
+    for (const QChar ch : text) {
+        switch (ch.script()) {
+        case QChar::Script_Devanagari:
+        case QChar::Script_Bengali:
+        case QChar::Script_Gurmukhi:
+            return true;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+// A push button whose title's ink, not its line box, sits in the middle of the face.
+class CentredTitleButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        const int shift = inkShift();
+        if (shift == 0) {
+            QPushButton::paintEvent(event);
+            return;
+        }
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        painter.drawControl(QStyle::CE_PushButtonBevel, option);
+        if (option.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(option);
+            focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
+            painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+        }
+        QStyleOptionButton label = option;
+        label.rect = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).translated(0, shift);
+        painter.drawControl(QStyle::CE_PushButtonLabel, label);
+    }
+
+private:
+    int inkShift() const
+    {
+        if (!hangsFromHeadline(text()))
+            return 0;
+        const QFontMetricsF metrics(font());
+        const QRectF ink = metrics.tightBoundingRect(text());
+        // Both relative to the baseline.
+        const qreal lineMiddle = (metrics.descent() - metrics.ascent()) / 2;
+        return qRound(lineMiddle - ink.center().y());
+    }
+};
+
+} // namespace
+
 QPushButton* ViewStyle::compactButton(const QString& title, QWidget* parent)
 {
-    auto* button = new QPushButton(title, parent);
+    auto* button = new CentredTitleButton(title, parent);
     fitButtonToTitle(button);
     return button;
 }
@@ -165,6 +233,14 @@ void ViewStyle::fitButtonToTitle(QPushButton* button)
     const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button);
     const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, button);
     button->setFixedWidth(text.width() + 2 * margin + 2 * frame);
+}
+
+void ViewStyle::limitDropDown(QComboBox* comboBox)
+{
+    comboBox->setMaxVisibleItems(12);
+    // Styles that open the list over the control (Fusion among them) ignore the row
+    // limit; the plain list honours it.
+    comboBox->setStyleSheet(comboBox->styleSheet() + QStringLiteral(" QComboBox { combobox-popup: 0; }"));
 }
 
 void ViewStyle::addFocusRing(QWidget* widget)

@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <QPixmap>
 
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -49,6 +50,9 @@ QWidget* divider(QWidget* parent = nullptr);
 // A push button as wide as its title needs (styles otherwise widen short titles).
 QPushButton* compactButton(const QString& title, QWidget* parent = nullptr);
 void fitButtonToTitle(QPushButton* button);
+// A drop-down whose list shows at most 12 rows and scrolls, opening below or above the
+// control instead of over it as tall as the screen.
+void limitDropDown(QComboBox* comboBox);
 // A thin ring around a widget whose style draws no focus mark of its own (flat icon
 // buttons, link labels, frameless scroll areas) while it has the keyboard.
 void addFocusRing(QWidget* widget);

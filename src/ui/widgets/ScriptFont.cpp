@@ -1,0 +1,53 @@
+#include "ui/widgets/ScriptFont.h"
+
+#include "localization/LocalizationManager.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QFontDatabase>
+#include <QHash>
+
+QStringList ScriptFont::preferredFamilies(const QString& languageCode)
+{
+    // Urdu's own Nastaliq style needs far taller lines than the popover's controls
+    // give; Naskh covers the same letters at the usual height.
+    static const QHash<QString, QStringList> families = {
+        { QStringLiteral("ur"), { QStringLiteral("Noto Naskh Arabic"), QStringLiteral("Noto Sans Arabic") } },
+        { QStringLiteral("ar"), { QStringLiteral("Noto Naskh Arabic"), QStringLiteral("Noto Sans Arabic") } },
+        { QStringLiteral("fa"), { QStringLiteral("Noto Naskh Arabic"), QStringLiteral("Noto Sans Arabic") } },
+        { QStringLiteral("hi"), { QStringLiteral("Noto Sans Devanagari") } },
+        { QStringLiteral("mr"), { QStringLiteral("Noto Sans Devanagari") } },
+        { QStringLiteral("bn"), { QStringLiteral("Noto Sans Bengali") } },
+        { QStringLiteral("pa"), { QStringLiteral("Noto Sans Gurmukhi") } },
+        { QStringLiteral("te"), { QStringLiteral("Noto Sans Telugu") } },
+        { QStringLiteral("th"), { QStringLiteral("Noto Sans Thai") } },
+        { QStringLiteral("ka"), { QStringLiteral("Noto Sans Georgian") } },
+        { QStringLiteral("ja"), { QStringLiteral("Noto Sans CJK JP") } },
+        { QStringLiteral("ko"), { QStringLiteral("Noto Sans CJK KR") } },
+        { QStringLiteral("zh-Hans"), { QStringLiteral("Noto Sans CJK SC") } },
+        { QStringLiteral("zh-Hant"), { QStringLiteral("Noto Sans CJK TC") } },
+    };
+    return families.value(languageCode);
+}
+
+QString ScriptFont::installedFamily(const QString& languageCode)
+{
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& family : preferredFamilies(languageCode)) {
+        if (installed.contains(family))
+            return family;
+    }
+    return {};
+}
+
+void ScriptFont::apply()
+{
+    // The desktop's font as it was before the first change.
+    static const QFont desktop = QApplication::font();
+    QFont font = desktop;
+    const QString family = installedFamily(LocalizationManager::shared().currentLanguage());
+    if (!family.isEmpty())
+        font.setFamilies({ family, desktop.family() });
+    if (QApplication::font() != font)
+        QApplication::setFont(font);
+}
