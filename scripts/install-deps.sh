@@ -11,6 +11,7 @@ packages=(
   libpoppler-cpp-dev poppler-utils
   dbus xvfb xauth x11-utils xdotool trayer imagemagick libfaketime
   fonts-dejavu-core fonts-noto-core fonts-noto-cjk python3 tzdata
+  lintian
 )
 
 missing=()

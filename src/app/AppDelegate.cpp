@@ -2,6 +2,7 @@
 
 #include "app/HelperInstaller.h"
 #include "app/StatusItem.h"
+#include "app/UpgradeRestarter.h"
 #include "helperclient/XPCClient.h"
 #include "humidity/LocationHumidityFetcher.h"
 #include "platform/Analytics.h"
@@ -122,6 +123,9 @@ void AppDelegate::createStatusItem(bool holdReports)
 {
     m_statusItem = std::make_unique<StatusItem>(nullptr, holdReports);
     connect(m_statusItem.get(), &StatusItem::triggered, this, &AppDelegate::togglePopover);
+
+    // After an upgrade the old binary is no longer the app the helper serves.
+    new UpgradeRestarter(m_printerManager.get(), m_scheduleManager.get(), m_popover.get(), this);
 }
 
 void AppDelegate::togglePopover()

@@ -30,6 +30,9 @@ QString HelperInstaller::helperLabel() const
 
 QString HelperInstaller::helperPath() const
 {
+    // The installed app uses the helper installed with it; a build tree its own.
+    if (m_appExecutable == HelperInstallerStep::packagedAppPath())
+        return HelperInstallerStep::packagedHelperPath(m_targetRoot);
     return HelperInstallerStep::installedHelperPath(m_targetRoot);
 }
 

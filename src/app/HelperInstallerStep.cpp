@@ -89,7 +89,46 @@ QString HelperInstallerStep::helperSourceFor(const QString& appExecutable)
 
 QString HelperInstallerStep::installedHelperPath(const QString& targetRoot)
 {
+    return underRoot(
+        targetRoot, QStringLiteral(INKOVARA_SELF_INSTALL_HELPER_DIR "/") + HelperIdentity::helperIdentifier);
+}
+
+QString HelperInstallerStep::packagedHelperPath(const QString& targetRoot)
+{
     return underRoot(targetRoot, QStringLiteral(INKOVARA_HELPER_DIR "/") + HelperIdentity::helperIdentifier);
+}
+
+QString HelperInstallerStep::packagedAppPath()
+{
+    return QStringLiteral(INKOVARA_INSTALLED_APP);
+}
+
+QString HelperInstallerStep::changeableByOthers(const QString& path, uint uid)
+{
+    // The file and every folder above it, along the path as given and along the one
+    // its links lead to: whoever can change one of them can put their own program
+    // where root will run it.
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    if (canonical.isEmpty())
+        return path + QStringLiteral(" cannot be examined");
+    for (QString current : { QFileInfo(path).absoluteFilePath(), canonical }) {
+        while (true) {
+            struct stat info { };
+            if (::lstat(QFile::encodeName(current).constData(), &info) != 0)
+                return current + QStringLiteral(" cannot be examined");
+            if (info.st_uid != 0 && info.st_uid != uid)
+                return current + QStringLiteral(" belongs to another user (uid %1)").arg(info.st_uid);
+            // A sticky folder (like /tmp) lets others add files, not replace ours; a
+            // link's own mode means nothing.
+            const bool sticky = S_ISDIR(info.st_mode) && (info.st_mode & S_ISVTX);
+            if ((info.st_mode & (S_IWGRP | S_IWOTH)) && !sticky && !S_ISLNK(info.st_mode))
+                return current + QStringLiteral(" can be changed by other users");
+            if (current == QLatin1String("/"))
+                break;
+            current = QFileInfo(current).path();
+        }
+    }
+    return {};
 }
 
 QString HelperInstallerStep::dbusServicePath(const QString& targetRoot)
@@ -116,6 +155,14 @@ bool HelperInstallerStep::install(const Paths& paths, QString* error)
     if (!QDir::isAbsolutePath(paths.targetRoot) || !QDir::isAbsolutePath(paths.appExecutable)) {
         *error = QStringLiteral("The target root and the application must be absolute paths");
         return false;
+    }
+    // Run as root: the files must be the asking user's (or root's) alone.
+    for (const QString& file : { paths.helperSource, paths.appExecutable }) {
+        const QString reason = changeableByOthers(file, paths.requestingUid);
+        if (!reason.isEmpty()) {
+            *error = QStringLiteral("Refusing to install the helper from ") + file + QStringLiteral(": ") + reason;
+            return false;
+        }
     }
     QFile source(paths.helperSource);
     if (!source.open(QIODevice::ReadOnly)) {
@@ -155,6 +202,10 @@ int HelperInstallerStep::run(int argc, char** argv)
         }
     }
     paths.appExecutable = QCoreApplication::applicationFilePath();
+    // pkexec names the user who asked; run otherwise, it is whoever runs it.
+    bool known = false;
+    const uint asking = qEnvironmentVariableIntValue("PKEXEC_UID", &known);
+    paths.requestingUid = known ? asking : ::getuid();
     paths.helperSource = helperSourceFor(paths.appExecutable);
 
     QString error;

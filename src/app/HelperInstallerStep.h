@@ -7,7 +7,10 @@
 // the app's executable beside it (the only client the helper admits), writes the
 // D-Bus service file, the bus policy and the systemd unit, then asks D-Bus (and
 // systemd, where it runs) to reload. The helper's source and the recorded app are
-// this program's own files, never taken from the command line.
+// this program's own files, never taken from the command line. It is meant for
+// development from a build tree: the helper root will run is copied from that tree
+// and the app it admits stays there, so both must be changeable by no one but the
+// user who asked (and root); otherwise the step refuses.
 namespace HelperInstallerStep {
 
 QString option();
@@ -22,12 +25,20 @@ struct Paths {
     QString targetRoot; // "/" for this machine
     QString helperSource;
     QString appExecutable;
+    uint requestingUid = 0; // may own the files besides root
 };
 bool install(const Paths& paths, QString* error);
 
 // The helper the build puts beside the app (build tree: <app dir>/helper/).
 QString helperSourceFor(const QString& appExecutable);
+// Where the step installs the helper (the self-install folder under the root).
 QString installedHelperPath(const QString& targetRoot);
+// Where a package or `cmake --install` puts it, and the app that goes with it.
+QString packagedHelperPath(const QString& targetRoot);
+QString packagedAppPath();
+// Empty when only root and `uid` can change `path` and the folders above it; else
+// the reason.
+QString changeableByOthers(const QString& path, uint uid);
 // Files of the installation, under the target root.
 QString dbusServicePath(const QString& targetRoot);
 QString dbusPolicyPath(const QString& targetRoot);

@@ -17,32 +17,51 @@ DemoService::DemoService(ServiceDelegate* delegate, WakeScheduler* scheduler, QO
 {
 }
 
-bool DemoService::callerIsAuthorized()
+std::optional<uint> DemoService::authorizedCaller()
 {
     if (!calledFromDBus())
-        return false;
-    if (m_delegate->shouldAccept(connection(), message()))
-        return true;
+        return std::nullopt;
+    const ServiceDelegate::Decision decision = m_delegate->shouldAccept(connection(), message());
+    switch (decision.kind) {
+    case ServiceDelegate::Decision::Kind::accepted:
+        return decision.uid;
+    case ServiceDelegate::Decision::Kind::tooManyCalls:
+        sendErrorReply(QDBusError::LimitsExceeded, QStringLiteral("Too many calls; try again in a second"));
+        return std::nullopt;
+    case ServiceDelegate::Decision::Kind::refused:
+        break;
+    }
     sendErrorReply(QDBusError::AccessDenied, QStringLiteral("Only the Inkovara application may call this helper"));
-    return false;
+    return std::nullopt;
 }
 
 QString DemoService::uppercaseWithString(const QString& text)
 {
-    if (!callerIsAuthorized())
+    if (!authorizedCaller())
         return {};
     HelperLog::log(QStringLiteral("XPCDemo uppercase triggered"));
+    if (text.size() > maxUppercaseLength) {
+        sendErrorReply(QDBusError::InvalidArgs,
+            QStringLiteral("The text is longer than %1 characters").arg(maxUppercaseLength));
+        return {};
+    }
     return text.toUpper();
 }
 
 QString DemoService::HelperSetWakeupTimeWithString(const QString& wakeTime)
 {
-    if (!callerIsAuthorized())
+    const std::optional<uint> uid = authorizedCaller();
+    if (!uid)
         return {};
     HelperLog::log(QStringLiteral("XPCDemo HelperSetWakeupTime triggered"));
+    if (wakeTime.size() > maxWakeTimeLength) {
+        // No wake time is this long: refused without being logged.
+        HelperLog::log(QStringLiteral("Failed to parse date string: (%1 characters, not shown)").arg(wakeTime.size()));
+        return HelperStatus::parseFailed();
+    }
     const std::optional<QDateTime> instant = WakeTime::parse(wakeTime);
     if (!instant) {
-        HelperLog::log(QStringLiteral("Failed to parse date string: ") + wakeTime);
+        HelperLog::log(QStringLiteral("Failed to parse date string: ") + HelperLog::value(wakeTime));
         return HelperStatus::parseFailed();
     }
     if (*instant <= Clock::now()) {
@@ -55,7 +74,7 @@ QString DemoService::HelperSetWakeupTimeWithString(const QString& wakeTime)
     const QDBusMessage request = message();
     QDBusConnection bus = connection();
     const QDateTime when = *instant;
-    m_scheduler->schedule(when, [request, bus, when](int code) mutable {
+    m_scheduler->schedule(when, *uid, [request, bus, when](int code) mutable {
         QString status;
         if (code != 0) {
             status = HelperStatus::scheduleFailed(code);
@@ -72,7 +91,7 @@ QString DemoService::HelperSetWakeupTimeWithString(const QString& wakeTime)
 
 void DemoService::close()
 {
-    if (!callerIsAuthorized())
+    if (!authorizedCaller())
         return;
     Q_EMIT closeRequested();
 }

@@ -44,6 +44,17 @@ std::optional<HelperTool::Options> HelperTool::parseArguments(const QStringList&
     for (int i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments.at(i);
         QString* target = nullptr;
+        if (argument == QLatin1String("--systemd-timeout-ms")) {
+            bool ok = false;
+            const int value = i + 1 < arguments.size() ? arguments.at(i + 1).toInt(&ok) : 0;
+            if (!ok || value <= 0 || value > SystemdWakeScheduler::defaultTimeoutMs) {
+                *error = QStringLiteral("Unknown or incomplete option: ") + argument;
+                return std::nullopt;
+            }
+            options.systemdTimeoutMs = value;
+            ++i;
+            continue;
+        }
         if (argument == QLatin1String("--rtc-wakealarm"))
             target = &options.rtcWakealarm;
         else if (argument == QLatin1String("--client-executable"))
@@ -96,7 +107,8 @@ bool HelperTool::start()
     if (!m_options.rtcWakealarm.isEmpty())
         m_scheduler = std::make_unique<RtcWakeScheduler>(m_options.rtcWakealarm);
     else if (bus.interface()->isServiceRegistered(SystemdWakeScheduler::managerService()))
-        m_scheduler = std::make_unique<SystemdWakeScheduler>(bus);
+        m_scheduler = std::make_unique<SystemdWakeScheduler>(bus,
+            m_options.systemdTimeoutMs > 0 ? m_options.systemdTimeoutMs : SystemdWakeScheduler::defaultTimeoutMs);
     else
         m_scheduler = std::make_unique<RtcWakeScheduler>();
 

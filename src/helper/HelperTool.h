@@ -20,6 +20,7 @@ public:
     struct Options {
         QString rtcWakealarm; // for tests: this file and the RTC backend
         QString clientExecutable; // for tests: the executable that counts as the app
+        int systemdTimeoutMs = 0; // for tests: how long systemd may take; 0: the default
     };
     // Nothing when the arguments are not understood; *error says why.
     static std::optional<Options> parseArguments(const QStringList& arguments, QString* error);

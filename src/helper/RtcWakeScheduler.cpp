@@ -38,7 +38,7 @@ RtcWakeScheduler::RtcWakeScheduler(QString path)
 {
 }
 
-void RtcWakeScheduler::schedule(const QDateTime& instant, std::function<void(int code)> done)
+void RtcWakeScheduler::schedule(const QDateTime& instant, uint, std::function<void(int code)> done)
 {
     // Whole seconds, rounded down: waking a fraction early is harmless.
     const qint64 wanted = instant.toSecsSinceEpoch();

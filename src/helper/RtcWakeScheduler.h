@@ -12,7 +12,7 @@ public:
     static QString defaultPath() { return QStringLiteral("/sys/class/rtc/rtc0/wakealarm"); }
 
     explicit RtcWakeScheduler(QString path = defaultPath());
-    void schedule(const QDateTime& instant, std::function<void(int code)> done) override;
+    void schedule(const QDateTime& instant, uint uid, std::function<void(int code)> done) override;
 
 private:
     int write(qint64 value) const;

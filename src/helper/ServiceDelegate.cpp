@@ -57,10 +57,16 @@ ServiceDelegate::ServiceDelegate(QString clientExecutable)
 {
 }
 
-bool ServiceDelegate::shouldAccept(const QDBusConnection& connection, const QDBusMessage& call)
+ServiceDelegate::Decision ServiceDelegate::shouldAccept(const QDBusConnection& connection, const QDBusMessage& call)
 {
     const QString sender = call.service();
     const std::optional<Caller> caller = askBus(connection, sender);
+    if (caller && !m_rate.admit(caller->uid)) {
+        if (m_rate.firstRefusal(caller->uid))
+            HelperLog::log(QStringLiteral("XPCDemo Listener refuses calls for a while: more than ten a second from uid %1")
+                    .arg(caller->uid));
+        return { Decision::Kind::tooManyCalls, caller->uid };
+    }
     QString executable;
     bool accepted = false;
     if (caller) {
@@ -70,15 +76,18 @@ bool ServiceDelegate::shouldAccept(const QDBusConnection& connection, const QDBu
             = !m_clientExecutable.isEmpty() && executable == m_clientExecutable && belongsTo(caller->pid, caller->uid);
     }
     if (!accepted) {
-        HelperLog::log(QStringLiteral("XPCDemo Listener refused a caller: ") + sender
+        HelperLog::log(QStringLiteral("XPCDemo Listener refused a caller: ") + HelperLog::value(sender)
             + (caller ? QStringLiteral(", uid = %1, pid = %2, executable = ").arg(caller->uid).arg(caller->pid)
-                        + (executable.isEmpty() ? QStringLiteral("unknown") : executable)
+                        + (executable.isEmpty() ? QStringLiteral("unknown") : HelperLog::value(executable))
                       : QStringLiteral(", credentials unknown")));
-        return false;
+        return { Decision::Kind::refused, caller ? caller->uid : 0 };
     }
     if (!m_accepted.contains(sender)) {
+        // Bounded: one entry per bus connection ever seen is small, but not unlimited.
+        if (m_accepted.size() > 1000)
+            m_accepted.clear();
         m_accepted.insert(sender);
         HelperLog::log(QStringLiteral("XPCDemo Listener triggered"));
     }
-    return true;
+    return { Decision::Kind::accepted, caller->uid };
 }

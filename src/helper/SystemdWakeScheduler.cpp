@@ -4,11 +4,14 @@
 
 #include <QDBusArgument>
 #include <QDBusMessage>
+#include <QDBusObjectPath>
 #include <QDBusMetaType>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
 #include <QRandomGenerator>
+
+#include <cerrno>
 
 namespace {
 
@@ -99,24 +102,102 @@ Property property(const QString& name, const QVariant& value)
     return { name, QDBusVariant(value) };
 }
 
+// The names in ListUnitsByPatterns' answer, a(ssssssouso).
+QStringList unitNames(const QDBusArgument& units)
+{
+    QStringList names;
+    if (units.currentType() != QDBusArgument::ArrayType)
+        return names;
+    units.beginArray();
+    while (!units.atEnd()) {
+        QString name, description, load, active, sub, following, jobType;
+        QDBusObjectPath path, jobPath;
+        uint jobId = 0;
+        units.beginStructure();
+        units >> name >> description >> load >> active >> sub >> following >> path >> jobId >> jobType >> jobPath;
+        units.endStructure();
+        names.append(name);
+    }
+    units.endArray();
+    return names;
+}
+
 } // namespace
 
-SystemdWakeScheduler::SystemdWakeScheduler(QDBusConnection connection)
+SystemdWakeScheduler::SystemdWakeScheduler(QDBusConnection connection, int timeoutMs)
     : m_connection(std::move(connection))
+    , m_timeoutMs(timeoutMs)
 {
     registerTypes();
 }
 
-QString SystemdWakeScheduler::unitBaseName(const QDateTime& instant)
+QString SystemdWakeScheduler::unitBaseName(const QDateTime& instant, uint uid)
 {
-    return QStringLiteral("inkovara-wake-%1-%2")
+    return QStringLiteral("inkovara-wake-%1-u%2-%3")
         .arg(instant.toSecsSinceEpoch())
+        .arg(uid)
         .arg(QRandomGenerator::system()->generate(), 8, 16, QLatin1Char('0'));
 }
 
-void SystemdWakeScheduler::schedule(const QDateTime& instant, std::function<void(int code)> done)
+QString SystemdWakeScheduler::timerPattern(uint uid)
 {
-    const QString base = unitBaseName(instant);
+    return QStringLiteral("inkovara-wake-*-u%1-*.timer").arg(uid);
+}
+
+void SystemdWakeScheduler::schedule(const QDateTime& instant, uint uid, std::function<void(int code)> done)
+{
+    std::deque<Request>& queue = m_queues[uid];
+    queue.push_back({ instant, std::move(done), QDeadlineTimer(m_timeoutMs) });
+    if (queue.size() == 1)
+        runNext(uid);
+}
+
+int SystemdWakeScheduler::remainingMs(const Request& request) const
+{
+    return static_cast<int>(qMax<qint64>(1, request.deadline.remainingTime()));
+}
+
+void SystemdWakeScheduler::runNext(uint uid)
+{
+    const auto queue = m_queues.find(uid);
+    if (queue == m_queues.end())
+        return;
+    if (queue->empty()) {
+        m_queues.erase(queue);
+        return;
+    }
+    if (queue->front().deadline.hasExpired()) {
+        // Waited its whole time behind a request systemd never answered.
+        finish(uid, -ETIMEDOUT);
+        return;
+    }
+    QDBusMessage list = QDBusMessage::createMethodCall(managerService(), QStringLiteral("/org/freedesktop/systemd1"),
+        QStringLiteral("org.freedesktop.systemd1.Manager"), QStringLiteral("ListUnitsByPatterns"));
+    list << QStringList() << QStringList { timerPattern(uid) };
+    auto* watcher = new QDBusPendingCallWatcher(
+        m_connection.asyncCall(list, remainingMs(m_queues[uid].front())), &m_context);
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, &m_context,
+        [this, uid](QDBusPendingCallWatcher* finished) {
+            finished->deleteLater();
+            const QDBusMessage reply = finished->reply();
+            QStringList earlier;
+            if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
+                earlier = unitNames(reply.arguments().first().value<QDBusArgument>());
+            const QString remembered = m_lastStarted.value(uid);
+            if (!remembered.isEmpty() && !earlier.contains(remembered))
+                earlier.append(remembered);
+            if (m_queues[uid].front().deadline.hasExpired())
+                finish(uid, -ETIMEDOUT);
+            else
+                start(uid, earlier);
+        });
+}
+
+void SystemdWakeScheduler::start(uint uid, const QStringList& earlier)
+{
+    const Request& request = m_queues[uid].front();
+    const QDateTime instant = request.instant;
+    const QString base = unitBaseName(instant, uid);
     const QString timer = base + QStringLiteral(".timer");
     const QString service = base + QStringLiteral(".service");
     // Whole seconds, rounded down; the calendar time is read in UTC.
@@ -144,11 +225,40 @@ void SystemdWakeScheduler::schedule(const QDateTime& instant, std::function<void
         QStringLiteral("org.freedesktop.systemd1.Manager"), QStringLiteral("StartTransientUnit"));
     call << timer << QStringLiteral("fail") << QVariant::fromValue(timerProperties) << QVariant::fromValue(aux);
 
-    auto* watcher = new QDBusPendingCallWatcher(m_connection.asyncCall(call));
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
-        [done = std::move(done)](QDBusPendingCallWatcher* finished) {
-            const QDBusPendingReply<QDBusObjectPath> reply = *finished;
+    auto* watcher = new QDBusPendingCallWatcher(m_connection.asyncCall(call, remainingMs(request)), &m_context);
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, &m_context,
+        [this, uid, timer, earlier](QDBusPendingCallWatcher* finished) {
             finished->deleteLater();
-            done(reply.isError() ? BusErrorCode::fromName(reply.error().name()) : 0);
+            const QDBusPendingReply<QDBusObjectPath> reply = *finished;
+            if (reply.isError()) {
+                // The earlier wake stays: better than none.
+                finish(uid, BusErrorCode::fromName(reply.error().name()));
+                return;
+            }
+            m_lastStarted.insert(uid, timer);
+            for (const QString& old : earlier) {
+                if (old != timer)
+                    stop(old);
+            }
+            finish(uid, 0);
         });
+}
+
+void SystemdWakeScheduler::finish(uint uid, int code)
+{
+    std::deque<Request>& queue = m_queues[uid];
+    std::function<void(int)> done = std::move(queue.front().done);
+    queue.pop_front();
+    done(code);
+    runNext(uid);
+}
+
+void SystemdWakeScheduler::stop(const QString& timer)
+{
+    // Nobody waits for this; an answer (or none) changes nothing.
+    QDBusMessage call = QDBusMessage::createMethodCall(managerService(), QStringLiteral("/org/freedesktop/systemd1"),
+        QStringLiteral("org.freedesktop.systemd1.Manager"), QStringLiteral("StopUnit"));
+    call << timer << QStringLiteral("replace");
+    auto* watcher = new QDBusPendingCallWatcher(m_connection.asyncCall(call, m_timeoutMs), &m_context);
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher, &QObject::deleteLater);
 }

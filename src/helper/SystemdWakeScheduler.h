@@ -3,21 +3,54 @@
 #include "helper/WakeScheduler.h"
 
 #include <QDBusConnection>
+#include <QDeadlineTimer>
+#include <QHash>
+#include <QObject>
+
+#include <deque>
 
 // systemd's timers with WakeSystem=true: one transient timer per wake event, started
 // through the manager on the system bus. The timer starts a oneshot service that
 // does nothing (same base name, so the timer triggers it); both are unloaded once
 // the timer has elapsed.
+//
+// Each uid has one pending wake: a new request starts its timer, then stops that
+// uid's earlier ones (found by name, so a restarted helper finds them too). A uid's
+// requests run one after another so that none is missed. Every request is answered
+// within timeoutMs, whatever systemd does, so the answer reaches a caller that waits
+// 25 s.
 class SystemdWakeScheduler : public WakeScheduler {
 public:
     static QString managerService() { return QStringLiteral("org.freedesktop.systemd1"); }
+    static constexpr int defaultTimeoutMs = 20000;
 
-    explicit SystemdWakeScheduler(QDBusConnection connection);
-    void schedule(const QDateTime& instant, std::function<void(int code)> done) override;
+    explicit SystemdWakeScheduler(QDBusConnection connection, int timeoutMs = defaultTimeoutMs);
+    void schedule(const QDateTime& instant, uint uid, std::function<void(int code)> done) override;
 
-    // "inkovara-wake-<seconds>-<random>", unique per request.
-    static QString unitBaseName(const QDateTime& instant);
+    // "inkovara-wake-<seconds>-u<uid>-<random>", unique per request.
+    static QString unitBaseName(const QDateTime& instant, uint uid);
+    // Matches the timers of that uid, and only those.
+    static QString timerPattern(uint uid);
 
 private:
+    struct Request {
+        QDateTime instant;
+        std::function<void(int code)> done;
+        QDeadlineTimer deadline;
+    };
+
+    void runNext(uint uid);
+    void start(uint uid, const QStringList& earlier);
+    void finish(uint uid, int code);
+    void stop(const QString& timer);
+    int remainingMs(const Request& request) const;
+
     QDBusConnection m_connection;
+    int m_timeoutMs;
+    // Front: the request in progress.
+    QHash<uint, std::deque<Request>> m_queues;
+    // The last timer this process started per uid, in case listing fails.
+    QHash<uint, QString> m_lastStarted;
+    // Replies arriving after this scheduler is gone are dropped with it.
+    QObject m_context;
 };

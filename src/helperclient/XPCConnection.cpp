@@ -11,6 +11,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QThread>
 #include <QUuid>
 
@@ -56,16 +57,34 @@ void XPCConnection::reportError(const QDBusError& error)
     MainQueue::async([line] { Console::print(line); });
 }
 
-void XPCConnection::setWakeupTime(const QString& wakeTime, std::function<void(const QString&)> reply)
+bool XPCConnection::helperWasEnding(const QDBusError& error, qint64 elapsedMs)
 {
-    auto handle = [reply = std::move(reply)](const QDBusPendingReply<QString>& answer) {
-        if (answer.isError())
-            reportError(answer.error());
-        else
+    // Its object already gone, or the helper left the bus holding the call: another
+    // session's close (or a crash) ended it. A reply that timed out is not one of these.
+    if (error.type() == QDBusError::UnknownObject || error.type() == QDBusError::UnknownMethod
+        || error.type() == QDBusError::Disconnected)
+        return true;
+    return error.type() == QDBusError::NoReply && elapsedMs < callTimeoutMs - 1000;
+}
+
+void XPCConnection::setWakeupTime(const QString& wakeTime, std::function<void(const QString&)> reply, bool retry)
+{
+    QElapsedTimer sent;
+    sent.start();
+    auto handle = [this, wakeTime, sent, retry, reply = std::move(reply)](
+                      const QDBusPendingReply<QString>& answer) mutable {
+        if (!answer.isError()) {
             reply(answer.value());
+        } else if (retry && helperWasEnding(answer.error(), sent.elapsed())) {
+            // Once more: the bus starts a fresh helper for it.
+            setWakeupTime(wakeTime, std::move(reply), false);
+        } else {
+            reportError(answer.error());
+        }
     };
     m_closeSent = false;
     DemoServiceProxy* proxy = service();
+    proxy->setTimeout(callTimeoutMs);
     const QDBusPendingCall call = proxy->HelperSetWakeupTimeWithString(wakeTime);
     if (call.isFinished()) {
         // Refused before it left (no bus): a watcher would never hear of it.
@@ -77,10 +96,11 @@ void XPCConnection::setWakeupTime(const QString& wakeTime, std::function<void(co
         return;
     }
     auto* watcher = new QDBusPendingCallWatcher(call, this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [handle](QDBusPendingCallWatcher* finished) {
-        finished->deleteLater();
-        handle(*finished);
-    });
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+        [handle = std::move(handle)](QDBusPendingCallWatcher* finished) mutable {
+            finished->deleteLater();
+            handle(*finished);
+        });
 }
 
 void XPCConnection::close()
@@ -99,8 +119,9 @@ void XPCConnection::invalidate()
     QDBusConnection bus = m_service->connection();
     if (bus.isConnected() && m_closeSent) {
         // The helper asks the bus who sent close while it handles it: stay on the bus
-        // until it has given up its name (briefly; it ends at once).
-        QDeadlineTimer deadline(2000);
+        // until it has given up its name, but never hold up quitting for a helper that
+        // is stuck (it then simply stays).
+        QDeadlineTimer deadline(closeWaitMs);
         while (!deadline.hasExpired() && bus.interface()->isServiceRegistered(HelperIdentity::helperIdentifier))
             QThread::msleep(20);
     }

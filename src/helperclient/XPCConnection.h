@@ -18,7 +18,13 @@ public:
     XPCConnection();
     ~XPCConnection() override;
 
-    void setWakeupTime(const QString& wakeTime, std::function<void(const QString&)> reply);
+    // How long a wake request may take; the helper answers within 20 s.
+    static constexpr int callTimeoutMs = 25000;
+    // How long leaving the bus waits for the helper to act on close.
+    static constexpr int closeWaitMs = 250;
+
+    // A request that fails because the helper was ending is sent once more (retry).
+    void setWakeupTime(const QString& wakeTime, std::function<void(const QString&)> reply, bool retry = true);
     void close();
     // Writes out what is still queued and leaves the bus.
     void invalidate();
@@ -26,6 +32,7 @@ public:
 private:
     DemoServiceProxy* service();
     static void reportError(const QDBusError& error);
+    static bool helperWasEnding(const QDBusError& error, qint64 elapsedMs);
 
     QString m_connectionName;
     std::unique_ptr<DemoServiceProxy> m_service;

@@ -45,6 +45,8 @@ public:
     std::unique_ptr<UserDefaults> defaults() const { return std::make_unique<UserDefaults>(settingsPath()); }
 
     void setEnvironment(const QString& name, const QString& value) { m_extraEnvironment.insert(name, value); }
+    // Runs this executable in place of the built one (a copy, say, that a test replaces).
+    void setBinary(const QString& path) { m_binary = path; }
 
     bool start(const VirtualDisplay& display)
     {
@@ -65,7 +67,7 @@ public:
             m_process.get(), &QProcess::readyReadStandardOutput, m_process.get(), [this] { readOutput(); });
         QObject::connect(m_process.get(), &QProcess::readyReadStandardError, m_process.get(),
             [this] { m_errors += QString::fromUtf8(m_process->readAllStandardError()); });
-        m_process->start(binaryPath(), {});
+        m_process->start(m_binary.isEmpty() ? binaryPath() : m_binary, {});
         return m_process->waitForStarted(10000);
     }
 
@@ -144,6 +146,7 @@ private:
     QTemporaryDir m_dir;
     std::unique_ptr<QProcess> m_process;
     QHash<QString, QString> m_extraEnvironment;
+    QString m_binary;
     QStringList m_lines;
     QString m_partial;
     QString m_errors;

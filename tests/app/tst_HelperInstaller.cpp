@@ -115,6 +115,64 @@ private Q_SLOTS:
         QDBusConnection::disconnectFromBus(bus.address());
     }
 
+    // The step runs as root and copies the helper from where the app runs: a tree that
+    // someone other than the asking user (or root) can change is refused.
+    void installFromATreeOthersCanChange_data()
+    {
+        QTest::addColumn<QString>("change"); // what is done to the copied tree
+        QTest::addColumn<QString>("reason"); // empty: installed
+        QTest::newRow("the user's own") << "" << "";
+        QTest::newRow("helper writable by the group") << "chmod helper g+w" << " can be changed by other users";
+        QTest::newRow("app writable by anyone") << "chmod app o+w" << " can be changed by other users";
+        QTest::newRow("folder writable by anyone") << "chmod tree o+w" << " can be changed by other users";
+        QTest::newRow("helper of another user") << "chown helper" << " belongs to another user (uid 65534)";
+    }
+
+    void installFromATreeOthersCanChange()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, reason);
+        if (change.startsWith(QLatin1String("chown")) && ::geteuid() != 0)
+            QSKIP("only root can give a file away");
+        QTemporaryDir tree;
+        QTemporaryDir root;
+        const QString app = QDir(tree.path()).filePath(QStringLiteral("inkovara"));
+        const QString helper = HelperInstallerStep::helperSourceFor(app);
+        QVERIFY(QDir().mkpath(QFileInfo(helper).path()));
+        QVERIFY(QFile::copy(HelperFixture::appPath(), app));
+        QVERIFY(QFile::copy(HelperFixture::helperPath(), helper));
+        const QString target = change.endsWith(QLatin1String("helper")) ? helper
+            : change.endsWith(QLatin1String("app"))                   ? app
+                                                                      : tree.path();
+        if (change.startsWith(QLatin1String("chmod"))) {
+            const QFileDevice::Permissions extra = change.contains(QLatin1String("g+w")) ? QFileDevice::WriteGroup
+                                                                                          : QFileDevice::WriteOther;
+            QVERIFY(QFile::setPermissions(target, QFile::permissions(target) | extra));
+        } else if (change.startsWith(QLatin1String("chown"))) {
+            QVERIFY(::chown(QFile::encodeName(target).constData(), 65534, 65534) == 0);
+        }
+
+        QProcess step;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), "unix:path=" + root.path() + "/no-bus");
+        environment.insert(QStringLiteral("PKEXEC_UID"), QString::number(::getuid()));
+        step.setProcessEnvironment(environment);
+        step.start(app, { QStringLiteral("--install-helper"), QStringLiteral("--target-root"), root.path() });
+        QVERIFY(step.waitForFinished(60000));
+        const QString error = QString::fromUtf8(step.readAllStandardError());
+        const QString installed = HelperInstallerStep::installedHelperPath(root.path());
+        if (reason.isEmpty()) {
+            QVERIFY2(step.exitCode() == 0, qPrintable(error));
+            QCOMPARE(contents(installed + QStringLiteral(".client")), app.toUtf8() + '\n');
+            return;
+        }
+        QCOMPARE(step.exitCode(), 1);
+        QVERIFY2(error.startsWith(QStringLiteral("Refusing to install the helper from ")), qPrintable(error));
+        QVERIFY2(error.trimmed().endsWith(target + reason), qPrintable(error));
+        QVERIFY(!QFileInfo::exists(installed));
+        QVERIFY(!QFileInfo::exists(installed + QStringLiteral(".client")));
+    }
+
     void consent_data()
     {
         QTest::addColumn<QString>("consent");

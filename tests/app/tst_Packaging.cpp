@@ -1,12 +1,14 @@
 // What `cmake --install` puts into a prefix and what the .deb holds: the app, the
 // helper in the privileged folder with its client record, the D-Bus service and
 // policy, the systemd unit, the polkit action, the desktop and autostart entries and
-// the icon.
+// the icon. And the package as a distribution ships it (prefix /usr), built in a
+// tree of its own and checked by lintian.
 #include "support/HelperFixture.h"
 #include "support/TestEnvironment.h"
 
 #include <QDirIterator>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 
 namespace {
@@ -25,25 +27,31 @@ const QStringList expectedFiles {
     QStringLiteral("share/icons/hicolor/scalable/apps/inkovara.svg"),
 };
 
-QString run(const QString& program, const QStringList& arguments, int* status)
+QString run(const QString& program, const QStringList& arguments, int* status, int timeoutMs = 240000)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, arguments);
-    const bool finished = process.waitForFinished(240000);
+    const bool finished = process.waitForFinished(timeoutMs);
     *status = finished && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     return QString::fromUtf8(process.readAll());
 }
 
-QString prefix()
+// A setting the build was configured with, as cmake's cache has it.
+QString cached(const QString& name)
 {
-    // The prefix the build was configured with, as cmake's cache has it.
     QFile cache(QDir(HelperFixture::buildDirectory()).filePath(QStringLiteral("CMakeCache.txt")));
     cache.open(QIODevice::ReadOnly);
     const QRegularExpressionMatch match
-        = QRegularExpression(QStringLiteral("^CMAKE_INSTALL_PREFIX:PATH=(.*)$"), QRegularExpression::MultilineOption)
+        = QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(name) + QStringLiteral(":[A-Z]+=(.*)$"),
+            QRegularExpression::MultilineOption)
               .match(QString::fromUtf8(cache.readAll()));
     return match.captured(1).trimmed();
+}
+
+QString prefix()
+{
+    return cached(QStringLiteral("CMAKE_INSTALL_PREFIX"));
 }
 
 } // namespace
@@ -51,14 +59,10 @@ QString prefix()
 class TestPackaging : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase()
+    void installIntoATemporaryPrefix()
     {
         if (prefix() != QLatin1String("/usr/local"))
             QSKIP("the expected layout is the default prefix's");
-    }
-
-    void installIntoATemporaryPrefix()
-    {
         QTemporaryDir target;
         int status = 0;
         const QString output = run(QStringLiteral("cmake"),
@@ -91,6 +95,8 @@ private Q_SLOTS:
 
     void debianPackage()
     {
+        if (prefix() != QLatin1String("/usr/local"))
+            QSKIP("the expected layout is the default prefix's");
         QTemporaryDir target;
         int status = 0;
         const QString output = run(QStringLiteral("cpack"),
@@ -107,6 +113,71 @@ private Q_SLOTS:
         for (const QString& file : expectedFiles)
             QVERIFY2(listing.contains(QStringLiteral(" ./usr/local/") + file + QLatin1Char('\n')),
                 qPrintable(file + '\n' + listing));
+    }
+
+    // The package a distribution would ship: configured for /usr in a tree of its own
+    // beside this build (kept, so a second run only builds what changed), then
+    // lintian may report nothing worse than information.
+    void packageForUsrPassesLintian()
+    {
+        if (cached(QStringLiteral("INKOVARA_SANITIZE")) == QLatin1String("ON"))
+            QSKIP("the package is checked in the plain build only");
+        const QString tree = QDir(HelperFixture::buildDirectory()).filePath(QStringLiteral("package-check"));
+        int status = 0;
+        QString output = run(QStringLiteral("cmake"),
+            { QStringLiteral("-S"), QStringLiteral(INKOVARA_SOURCE_DIR), QStringLiteral("-B"), tree,
+                QStringLiteral("-G"), cached(QStringLiteral("CMAKE_GENERATOR")),
+                QStringLiteral("-DCMAKE_BUILD_TYPE=") + cached(QStringLiteral("CMAKE_BUILD_TYPE")),
+                QStringLiteral("-DCMAKE_INSTALL_PREFIX=/usr"), QStringLiteral("-DINKOVARA_TESTS=OFF") },
+            &status, 600000);
+        QVERIFY2(status == 0, qPrintable(output));
+        output = run(QStringLiteral("cmake"), { QStringLiteral("--build"), tree, QStringLiteral("-j4") }, &status, 1500000);
+        QVERIFY2(status == 0, qPrintable(output.right(4000)));
+        QTemporaryDir out;
+        output = run(QStringLiteral("cpack"),
+            { QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("-B"), out.path(), QStringLiteral("--config"),
+                QDir(tree).filePath(QStringLiteral("CPackConfig.cmake")) },
+            &status);
+        QVERIFY2(status == 0, qPrintable(output));
+        const QStringList packages = QDir(out.path()).entryList({ QStringLiteral("*.deb") }, QDir::Files);
+        QCOMPARE(packages.size(), 1);
+        const QString deb = QDir(out.path()).filePath(packages.first());
+
+        const QString lintian = QStandardPaths::findExecutable(QStringLiteral("lintian"));
+        QVERIFY2(!lintian.isEmpty(), "lintian is not installed (scripts/install-deps.sh installs it)");
+        const QString report = run(lintian, { QStringLiteral("--tag-display-limit"), QStringLiteral("0"), deb }, &status);
+        QStringList complaints;
+        for (const QString& line : report.split(QLatin1Char('\n'))) {
+            if (line.startsWith(QLatin1String("E: ")) || line.startsWith(QLatin1String("W: ")))
+                complaints.append(line);
+        }
+        QVERIFY2(complaints.isEmpty(), qPrintable(report));
+        QVERIFY2(status == 0, qPrintable(report));
+
+        // The helper in the distribution's libexec, serving the packaged app; nothing
+        // under /usr/local; the autostart entry the administrator's to change.
+        const QString listing = run(QStringLiteral("dpkg-deb"), { QStringLiteral("--contents"), deb }, &status);
+        QVERIFY(listing.contains(QStringLiteral(" ./usr/libexec/inkovara/com.morvane.InkovaraHelper\n")));
+        QVERIFY(listing.contains(QStringLiteral(" ./usr/share/man/man1/inkovara.1.gz\n")));
+        QVERIFY2(!listing.contains(QStringLiteral("./usr/local")), qPrintable(listing));
+        QProcess extract;
+        extract.start(QStringLiteral("sh"), { QStringLiteral("-c"),
+            QStringLiteral("dpkg-deb --fsys-tarfile \"$1\" | tar -xO ./usr/libexec/inkovara/com.morvane.InkovaraHelper.client "
+                           "./usr/lib/systemd/system/com.morvane.InkovaraHelper.service"),
+            QStringLiteral("sh"), deb });
+        QVERIFY(extract.waitForFinished(60000));
+        const QString files = QString::fromUtf8(extract.readAllStandardOutput());
+        QVERIFY2(files.split(QLatin1Char('\n')).contains(QStringLiteral("/usr/bin/inkovara")), qPrintable(files));
+        for (const QString& line : { QStringLiteral("ExecStart=/usr/libexec/inkovara/com.morvane.InkovaraHelper"),
+                 QStringLiteral("ProtectSystem=strict"), QStringLiteral("ProtectHome=yes"),
+                 QStringLiteral("PrivateNetwork=yes"), QStringLiteral("RestrictAddressFamilies=AF_UNIX"),
+                 QStringLiteral("CapabilityBoundingSet=CAP_SYS_PTRACE"),
+                 QStringLiteral("ReadWritePaths=-/sys/class/rtc/rtc0/wakealarm") })
+            QVERIFY2(files.split(QLatin1Char('\n')).contains(line), qPrintable(line + QLatin1Char('\n') + files));
+        const QString control = run(QStringLiteral("dpkg-deb"), { QStringLiteral("--info"), deb }, &status);
+        QVERIFY2(control.contains(QStringLiteral("\n Recommends: pkexec, fonts-noto-core, fonts-noto-cjk\n")),
+            qPrintable(control));
+        QVERIFY2(control.contains(QStringLiteral(" conffiles")), qPrintable(control));
     }
 };
 

@@ -66,6 +66,47 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(::kill(static_cast<pid_t>(pid), 0) != 0, 10000);
     }
 
+    // An upgrade replaces the running app's executable: the helper no longer admits the
+    // old binary, so the app restarts into the new one (same process, same state) and
+    // its next arming lands.
+    void replacedExecutableRestartsAndArmsAgain()
+    {
+        QTemporaryDir installed;
+        const QString binary = QDir(installed.path()).filePath(QStringLiteral("bin/inkovara"));
+        QVERIFY(QDir().mkpath(QFileInfo(binary).path()));
+        QVERIFY(QFile::copy(AppProcess::binaryPath(), binary));
+        HelperFixture helper(binary);
+        QVERIFY2(helper.bus().isReady(), qPrintable(helper.bus().errorString()));
+        helper.bus().exportToProcess();
+        FakeConsent consent(FakeConsent::Answer::refuse);
+        VirtualDisplay display;
+        QVERIFY2(display.isReady(), qPrintable(display.errorString()));
+
+        AppProcess app;
+        app.setBinary(binary);
+        const QDateTime next = storeSchedule(app);
+        QVERIFY(app.start(display));
+        const QString scheduled = QStringLiteral("HelperSetWakeupTime result: ") + HelperStatus::scheduled();
+        auto count = [&app](const QString& line) { return app.lines().count(line); };
+        QVERIFY2(app.waitForLine(scheduled, 30000) >= 0, qPrintable(app.transcript()));
+        const qint64 pid = app.pid();
+
+        // As a package manager does it: the new file beside the old, renamed over it.
+        const QString incoming = binary + QStringLiteral(".dpkg-new");
+        QVERIFY(QFile::copy(AppProcess::binaryPath(), incoming));
+        QVERIFY(::rename(QFile::encodeName(incoming).constData(), QFile::encodeName(binary).constData()) == 0);
+
+        QTRY_VERIFY2_WITH_TIMEOUT(count(scheduled) == 2, qPrintable(app.transcript()), 60000);
+        QVERIFY(app.isRunning());
+        QCOMPARE(app.pid(), pid);
+        QCOMPARE(QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid)), binary);
+        QVERIFY(app.errors().contains(QStringLiteral("Restarting into the replaced application: ") + binary));
+        // The state carried over: the same next print, the same wake.
+        QCOMPARE(count(QStringLiteral("nextWakeup time: ") + Console::date(next.addSecs(-10))), 2);
+        QCOMPARE(helper.wakealarm(), QString::number(next.addSecs(-10).toSecsSinceEpoch()));
+        QVERIFY(app.terminate());
+    }
+
     void withoutABusTheAppRunsOn()
     {
         qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=" + TestEnvironment::instance().root().toUtf8() + "/no-bus");

@@ -73,7 +73,7 @@ private:
     {
         SystemdWakeScheduler scheduler(helperConnection());
         int result = 1;
-        scheduler.schedule(instant, [&result](int code) { result = code; });
+        scheduler.schedule(instant, 1000, [&result](int code) { result = code; });
         // A result of 1 (never a real code) tells the caller it timed out.
         (void)QTest::qWaitFor([&result] { return result != 1; }, 20000);
         return result;
@@ -106,7 +106,7 @@ private Q_SLOTS:
 
         const QString timer = call.arguments().at(0).toString();
         QVERIFY2(
-            timer.startsWith(QLatin1String("inkovara-wake-1898603990-")) && timer.endsWith(QLatin1String(".timer")),
+            timer.startsWith(QLatin1String("inkovara-wake-1898603990-u1000-")) && timer.endsWith(QLatin1String(".timer")),
             qPrintable(timer));
         QCOMPARE(call.arguments().at(1).toString(), QStringLiteral("fail"));
 

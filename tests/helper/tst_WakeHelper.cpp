@@ -2,12 +2,16 @@
 // answers, what it writes to the wakealarm file, whom it refuses, and its log.
 #include "shared/HelperStatus.h"
 #include "shared/WakeTime.h"
+#include "support/FakeSystemd.h"
 #include "support/HelperFixture.h"
 #include "support/TestEnvironment.h"
 
+#include <QDBusPendingCall>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTest>
 
+#include <algorithm>
 #include <csignal>
 
 namespace {
@@ -98,8 +102,10 @@ private Q_SLOTS:
             QVERIFY2(qAbs(helper.wakealarm().toLongLong() - alarm.toLongLong()) <= 1, qPrintable(helper.wakealarm()));
 
         if (expected == HelperStatus::parseFailed()) {
+            // Any text longer than a wake time could be is not repeated.
+            const QString shown = text.size() > 64 ? QStringLiteral("(%1 characters, not shown)").arg(text.size()) : text;
             QTRY_VERIFY(helper.bus().output().contains(
-                QStringLiteral("com.morvane.InkovaraHelper Failed to parse date string: ") + text.left(200)));
+                QStringLiteral("com.morvane.InkovaraHelper Failed to parse date string: ") + shown + QLatin1Char('\n')));
         }
         // Still serving.
         QCOMPARE(
@@ -196,6 +202,101 @@ private Q_SLOTS:
         const qint64 second = helper.helperPid();
         QVERIFY(second > 0);
         QVERIFY(second != first);
+    }
+
+    // Whatever passes the caller check can make root keep one wake per uid, no more:
+    // a flood is cut to ten calls a second, and each new wake replaces the last.
+    void floodFromOneCallerLeavesOnePendingWake()
+    {
+        HelperFixture helper(QCoreApplication::applicationFilePath(), HelperFixture::Backend::systemd);
+        QVERIFY2(helper.bus().isReady(), qPrintable(helper.bus().errorString()));
+        FakeSystemd systemd(helper.bus().address(), FakeSystemd::Mode::answer);
+        QVERIFY(systemd.isReady());
+
+        // A wake left by an earlier run of the helper is found by name and replaced too.
+        QCOMPARE(answer(helper.call(QStringLiteral("HelperSetWakeupTimeWithString"), { wakeText(7200) })),
+            HelperStatus::scheduled());
+        QCOMPARE(systemd.loadedTimers().size(), 1);
+        helper.bus().stopService(helperName);
+        QTest::qWait(1100); // a fresh second for the flood
+
+        const QDateTime base = QDateTime::currentDateTimeUtc().addSecs(3600);
+        QDBusConnection bus = helper.connection();
+        QList<QDBusPendingCall> calls;
+        QElapsedTimer flood;
+        flood.start();
+        for (int i = 0; i < 1000; ++i) {
+            QDBusMessage message = QDBusMessage::createMethodCall(helperName, QStringLiteral("/com/morvane/InkovaraHelper"),
+                helperName, QStringLiteral("HelperSetWakeupTimeWithString"));
+            message << WakeTime::format(base.addSecs(i));
+            calls.append(bus.asyncCall(message, 60000));
+        }
+        QVERIFY(QTest::qWaitFor([&calls] {
+            return std::all_of(calls.cbegin(), calls.cend(), [](const QDBusPendingCall& call) { return call.isFinished(); });
+        }, 120000));
+        const qint64 seconds = flood.elapsed() / 1000 + 1;
+
+        int lastScheduled = -1;
+        int scheduled = 0;
+        for (int i = 0; i < calls.size(); ++i) {
+            const QDBusMessage reply = calls.at(i).reply();
+            if (reply.type() == QDBusMessage::ReplyMessage) {
+                QCOMPARE(reply.arguments().value(0).toString(), HelperStatus::scheduled());
+                lastScheduled = i;
+                ++scheduled;
+            } else {
+                QCOMPARE(reply.errorName(), QStringLiteral("org.freedesktop.DBus.Error.LimitsExceeded"));
+            }
+        }
+        QVERIFY2(scheduled >= 1 && scheduled <= 10 * (seconds + 1), qPrintable(QString::number(scheduled)));
+        QCOMPARE(systemd.startsAsked(), 1 + scheduled);
+
+        // One timer stays: the last one scheduled, for this uid.
+        const QString last = QStringLiteral("inkovara-wake-%1-u%2-").arg(base.addSecs(lastScheduled).toSecsSinceEpoch()).arg(::getuid());
+        QTRY_COMPARE_WITH_TIMEOUT(systemd.loadedTimers().size(), 1, 20000);
+        QVERIFY2(systemd.loadedTimers().first().startsWith(last), qPrintable(systemd.loadedTimers().join(' ')));
+        // The flood left one line, not a thousand.
+        QVERIFY(helper.bus().output().count(QStringLiteral("refuses calls for a while")) <= seconds + 1);
+
+        // A limit on the rate, not a ban.
+        QTest::qWait(1100);
+        QCOMPARE(answer(helper.call(QStringLiteral("HelperSetWakeupTimeWithString"), { wakeText(1800) })),
+            HelperStatus::scheduled());
+        QTRY_COMPARE(systemd.loadedTimers().size(), 1);
+    }
+
+    void oversizedArgumentsAreRefusedAndLogLinesStayShort_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+
+        const QString megabyte(1 << 20, QLatin1Char('a'));
+        QTest::newRow("wake time, 1 MB") << "HelperSetWakeupTimeWithString" << megabyte << HelperStatus::parseFailed();
+        QTest::newRow("wake time, 65 characters")
+            << "HelperSetWakeupTimeWithString" << wakeText(3600) + QString(41, QLatin1Char('0'))
+            << HelperStatus::parseFailed();
+        QTest::newRow("upper case, 1 MB")
+            << "uppercaseWithString" << megabyte << "error: org.freedesktop.DBus.Error.InvalidArgs The text is longer than 4096 characters";
+        QTest::newRow("upper case, 4096 characters")
+            << "uppercaseWithString" << QString(4096, QLatin1Char('b')) << QString(4096, QLatin1Char('B'));
+    }
+
+    void oversizedArgumentsAreRefusedAndLogLinesStayShort()
+    {
+        QFETCH(QString, method);
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        HelperFixture helper;
+        QVERIFY2(helper.bus().isReady(), qPrintable(helper.bus().errorString()));
+        QCOMPARE(answer(helper.call(method, { text })), expected);
+        QCOMPARE(helper.wakealarm(), QString());
+        // Still serving, and the log has the call in lines of reasonable length.
+        QCOMPARE(answer(helper.call(QStringLiteral("uppercaseWithString"), { QStringLiteral("ok") })), QStringLiteral("OK"));
+        QTRY_VERIFY(helper.bus().output().contains(QStringLiteral("uppercase triggered")));
+        const QStringList lines = helper.bus().output().split(QLatin1Char('\n'));
+        for (const QString& line : lines)
+            QVERIFY2(line.size() <= 300, qPrintable(line.left(300)));
     }
 
     void heartbeatEveryTenSeconds()

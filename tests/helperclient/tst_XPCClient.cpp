@@ -2,16 +2,22 @@
 // line when a request cannot be delivered, close and a fresh helper after it.
 #include "helperclient/MockedXPCCLient.h"
 #include "helperclient/XPCClient.h"
+#include "helperclient/XPCConnection.h"
+#include "helper/SystemdWakeScheduler.h"
 #include "shared/HelperStatus.h"
 #include "shared/WakeTime.h"
+#include "support/FakeSystemd.h"
 #include "support/HelperFixture.h"
 #include "support/TestEnvironment.h"
 
+#include <QElapsedTimer>
 #include <QMutex>
 #include <QTest>
 #include <QThread>
 
+#include <cerrno>
 #include <csignal>
+#include <memory>
 
 namespace {
 
@@ -151,6 +157,8 @@ private Q_SLOTS:
             QVERIFY(helper->wakealarm().isEmpty());
     }
 
+    // A helper that ends while a request waits for it (killed here; another session's
+    // close does the same): the request is sent once more and a fresh helper answers.
     void helperThatDiesMidCall()
     {
         HelperFixture helper;
@@ -167,15 +175,94 @@ private Q_SLOTS:
         client.HelperSetWakeupTime(inAnHour(), replies.callback());
         QTest::qWait(300);
         ::kill(static_cast<pid_t>(pid), SIGKILL);
-        QTRY_COMPARE_WITH_TIMEOUT(console.lines().size(), 1, 20000);
-        QVERIFY2(console.lines().first().startsWith(errorPrefix + QStringLiteral("org.freedesktop.DBus.Error.NoReply")),
-            qPrintable(console.lines().first()));
-        QCOMPARE(replies.all().size(), 1);
-
-        // The next request reaches a fresh helper.
-        client.HelperSetWakeupTime(inAnHour(), replies.callback());
         QTRY_COMPARE_WITH_TIMEOUT(replies.all().size(), 2, 20000);
         QCOMPARE(replies.all().last(), HelperStatus::scheduled());
+        QVERIFY(helper.helperPid() != pid);
+        QVERIFY2(console.lines().isEmpty(), qPrintable(console.lines().join('\n')));
+
+        // Sent once more, not forever: a helper that can never answer gives the error line.
+        const qint64 second = helper.helperPid();
+        ::kill(static_cast<pid_t>(second), SIGSTOP);
+        client.HelperSetWakeupTime(inAnHour(), replies.callback());
+        QTest::qWait(300);
+        QFile::remove(helper.bus().serviceDirectory() + QStringLiteral("/com.morvane.InkovaraHelper.service"));
+        ::kill(static_cast<pid_t>(second), SIGKILL);
+        QTRY_COMPARE_WITH_TIMEOUT(console.lines().size(), 1, 20000);
+        QVERIFY2(console.lines().first().startsWith(errorPrefix), qPrintable(console.lines().first()));
+        QCOMPARE(replies.all().size(), 2);
+    }
+
+    // Two sessions share the helper; one quits (close) just as the other arms. The
+    // arming's wake lands every time.
+    void oneClientClosingWhileAnotherArms()
+    {
+        HelperFixture helper;
+        QVERIFY2(helper.bus().isReady(), qPrintable(helper.bus().errorString()));
+        helper.bus().exportToProcess();
+        LineCapture console;
+        Replies arming;
+        Replies quitting;
+        XPCClient arms;
+        XPCClient quits;
+        const QDateTime base = QDateTime::currentDateTimeUtc().addSecs(7200);
+        for (int round = 0; round < 10; ++round) {
+            // The quitting session's helper is up, and its close is honoured.
+            quits.HelperSetWakeupTime(WakeTime::format(base.addSecs(600)), quitting.callback());
+            QTRY_COMPARE_WITH_TIMEOUT(quitting.all().size(), round + 1, 20000);
+            quits.close();
+            const QDateTime wake = base.addSecs(-60 * round); // each earlier than the last
+            arms.HelperSetWakeupTime(WakeTime::format(wake), arming.callback());
+            QTRY_COMPARE_WITH_TIMEOUT(arming.all().size(), round + 1, 30000);
+            QCOMPARE(arming.all().last(), HelperStatus::scheduled());
+            QCOMPARE(helper.wakealarm(), QString::number(wake.toSecsSinceEpoch()));
+        }
+        QVERIFY2(console.lines().isEmpty(), qPrintable(console.lines().join('\n')));
+    }
+
+    // systemd never answers: the helper gives up first, so its answer reaches the app.
+    void stuckSystemdGivesTheHelpersAnswer()
+    {
+        HelperFixture helper(QCoreApplication::applicationFilePath(), HelperFixture::Backend::systemd,
+            { QStringLiteral("--systemd-timeout-ms"), QStringLiteral("1500") });
+        QVERIFY2(helper.bus().isReady(), qPrintable(helper.bus().errorString()));
+        FakeSystemd systemd(helper.bus().address(), FakeSystemd::Mode::silent);
+        QVERIFY(systemd.isReady());
+        helper.bus().exportToProcess();
+        LineCapture console;
+        Replies replies;
+        XPCClient client;
+        client.HelperSetWakeupTime(inAnHour(), replies.callback());
+        QTRY_COMPARE_WITH_TIMEOUT(replies.all().size(), 1, 20000);
+        QCOMPARE(replies.all().first(), HelperStatus::scheduleFailed(-ETIMEDOUT));
+        QCOMPARE(replies.all().first(), QStringLiteral("com.morvane.InkovaraHelper Failed to schedule wakeup: -110"));
+        QCOMPARE(systemd.startsAsked(), 1);
+        QVERIFY(console.lines().isEmpty());
+        // The default leaves the app's own wait (25 s) time to hear it.
+        QVERIFY(SystemdWakeScheduler::defaultTimeoutMs + 2000 <= XPCConnection::callTimeoutMs);
+    }
+
+    // Quitting sends close and leaves; a helper that never acts on it does not hold
+    // the app (the old wait was two seconds).
+    void closeToAStuckHelperDoesNotHoldUpQuitting()
+    {
+        HelperFixture helper;
+        QVERIFY2(helper.bus().isReady(), qPrintable(helper.bus().errorString()));
+        helper.bus().exportToProcess();
+        Replies replies;
+        auto client = std::make_unique<XPCClient>();
+        client->HelperSetWakeupTime(inAnHour(), replies.callback());
+        QTRY_COMPARE_WITH_TIMEOUT(replies.all().size(), 1, 20000);
+        const qint64 pid = helper.helperPid();
+        ::kill(static_cast<pid_t>(pid), SIGSTOP);
+
+        QElapsedTimer quitting;
+        quitting.start();
+        client->close();
+        client.reset();
+        const qint64 elapsed = quitting.elapsed();
+        ::kill(static_cast<pid_t>(pid), SIGCONT);
+        QVERIFY(XPCConnection::closeWaitMs < 500);
+        QVERIFY2(elapsed < XPCConnection::closeWaitMs + 1000, qPrintable(QString::number(elapsed)));
     }
 
     void mockedClientDoesNothing()

@@ -10,18 +10,23 @@
 #include <QTemporaryDir>
 
 // A private system bus whose service folder activates the built wake helper with its
-// two test options: a wakealarm file in a temp folder in place of the RTC's, and the
-// executable that counts as the application (by default this test program).
+// test options: a wakealarm file in a temp folder in place of the RTC's (or, with the
+// systemd backend, whatever owns systemd's name on this bus), and the executable
+// that counts as the application (by default this test program).
 class HelperFixture {
 public:
-    explicit HelperFixture(const QString& clientExecutable = QCoreApplication::applicationFilePath())
+    enum class Backend { rtc, systemd };
+
+    explicit HelperFixture(const QString& clientExecutable = QCoreApplication::applicationFilePath(),
+        Backend backend = Backend::rtc, const QStringList& moreArguments = {})
     {
         QFile alarm(wakealarmPath());
         alarm.open(QIODevice::WriteOnly);
         if (m_bus.isReady()) {
-            m_bus.addService(QStringLiteral("com.morvane.InkovaraHelper"),
-                { helperPath(), QStringLiteral("--rtc-wakealarm"), wakealarmPath(),
-                    QStringLiteral("--client-executable"), clientExecutable });
+            QStringList command { helperPath(), QStringLiteral("--client-executable"), clientExecutable };
+            if (backend == Backend::rtc)
+                command << QStringLiteral("--rtc-wakealarm") << wakealarmPath();
+            m_bus.addService(QStringLiteral("com.morvane.InkovaraHelper"), command + moreArguments);
         }
     }
 
