@@ -107,6 +107,8 @@ void AppDelegate::applicationDidFinishLaunching()
         m_statusItem->releaseReports();
     else
         createStatusItem(false);
+    // After an upgrade the old binary is no longer the app the helper serves.
+    new UpgradeRestarter(m_printerManager.get(), m_scheduleManager.get(), m_popover.get(), this);
     // Building the views leaves freed heap behind; a tray app lives long, give it back.
     ::malloc_trim(0);
     if (std::exchange(m_openWhenLaunched, false))
@@ -123,9 +125,6 @@ void AppDelegate::createStatusItem(bool holdReports)
 {
     m_statusItem = std::make_unique<StatusItem>(nullptr, holdReports);
     connect(m_statusItem.get(), &StatusItem::triggered, this, &AppDelegate::togglePopover);
-
-    // After an upgrade the old binary is no longer the app the helper serves.
-    new UpgradeRestarter(m_printerManager.get(), m_scheduleManager.get(), m_popover.get(), this);
 }
 
 void AppDelegate::togglePopover()
