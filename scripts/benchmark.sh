@@ -345,9 +345,9 @@ fi
 
 if want stalls; then
 # --- GUI stalls ------------------------------------------------------------------------------
-# The app prints on a timer a few seconds after its launch; pings run from the icon's map
-# through the print and its log addition.
-stall_run() { # label, log file or "", stop cupsd (yes/no), seconds
+# The app prints on a timer a few seconds after its launch; pings run from the end of the
+# launch sequence (or from the icon's map, "map") through the print and its log addition.
+stall_run() { # label, log file or "", stop cupsd (yes/no), seconds, from (launch/map)
   local home="$tmp/stall" result
   rm -rf "$home"
   write_defaults "$home" true "$(date -u -d '+4 seconds' '+%Y-%m-%d %H:%M:%S')"
@@ -358,7 +358,7 @@ stall_run() { # label, log file or "", stop cupsd (yes/no), seconds
   start_probe
   start_stamped "$home"
   wait_probe
-  wait_line "$home" "status item shown" 30 >/dev/null # the launch sequence is over
+  [ "${5:-launch}" = map ] || wait_line "$home" "status item shown" 30 >/dev/null # the launch sequence is over
   [ "$3" = yes ] && kill -STOP "$cupsd_pid"
   result=$("$probe" ping "$window" "$4" || echo "- - -")
   [ "$3" = yes ] && kill -CONT "$cupsd_pid"
@@ -371,6 +371,7 @@ stall_run() { # label, log file or "", stop cupsd (yes/no), seconds
 echo "longest GUI stall (_NET_WM_PING round trip to the tray icon's window):"
 stall_run "print against a stopped cupsd" "" yes 12
 stall_run "print logged into 100,000 records" "$big_log" no 8
+stall_run "start-up with 100,000 records (from map)" "$big_log" no 8 map
 echo
 fi
 

@@ -90,7 +90,7 @@ void AppDelegate::applicationDidFinishLaunching()
 
     m_printerManager = std::make_unique<PrinterManager>();
     m_scheduleManager = std::make_unique<ScheduleManager>(m_printerManager.get(), this);
-    m_logManager = std::make_unique<LogManager>();
+    m_logManager = std::make_unique<LogManager>(nullptr, LogManager::Loading::Background);
 
     // Asks for the location at once; the fix and the weather arrive later.
     m_fetcher = std::make_unique<LocationHumidityFetcher>();

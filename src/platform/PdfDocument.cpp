@@ -1,11 +1,48 @@
 #include "platform/PdfDocument.h"
 
-#include <QFile>
+#include "platform/BuildInfo.h"
+#include "platform/Console.h"
 
-#include <poppler-document.h>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLibrary>
 
 #include <limits>
-#include <memory>
+
+namespace {
+
+using PageCount = int (*)(const char*, int);
+
+// Loaded once, by the first open; poppler stays out of the app until then.
+PageCount pageCountFunction()
+{
+    static const PageCount function = [] {
+        const QString name = QStringLiteral("pdf.so");
+        const QStringList folders {
+            QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(INKOVARA_MODULE_DIR_FROM_BIN)),
+            QStringLiteral(INKOVARA_BUILD_MODULE_DIR),
+            QStringLiteral(INKOVARA_INSTALL_MODULE_DIR),
+        };
+        QString error = QStringLiteral("not found in ") + folders.join(QStringLiteral(", "));
+        for (const QString& folder : folders) {
+            const QString path = QDir(folder).filePath(name);
+            if (!QFileInfo(path).isFile())
+                continue;
+            QLibrary library(path);
+            if (auto found = reinterpret_cast<PageCount>(library.resolve("inkovara_pdf_page_count")))
+                return found; // never unloaded
+            error = library.errorString();
+            break;
+        }
+        Console::print(QStringLiteral("Unable to load the PDF module, no PDF can be opened: ") + error);
+        return PageCount(nullptr);
+    }();
+    return function;
+}
+
+} // namespace
 
 std::optional<PdfDocument> PdfDocument::open(const QString& path)
 {
@@ -16,11 +53,11 @@ std::optional<PdfDocument> PdfDocument::open(const QString& path)
     const QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError || data.isEmpty() || data.size() > std::numeric_limits<int>::max())
         return std::nullopt;
-    std::unique_ptr<poppler::document> document(
-        poppler::document::load_from_raw_data(data.constData(), static_cast<int>(data.size())));
-    if (!document || document->is_locked() || document->pages() < 1)
+    const PageCount pageCount = pageCountFunction();
+    const int pages = pageCount ? pageCount(data.constData(), static_cast<int>(data.size())) : -1;
+    if (pages < 1)
         return std::nullopt;
-    return PdfDocument(path, data, document->pages());
+    return PdfDocument(path, data, pages);
 }
 
 PdfDocument::PdfDocument(QString path, QByteArray data, int pageCount)

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-// A file that opened as a PDF document (poppler). The file is read once: the bytes that
+// A file that opened as a PDF document (poppler, in a module loaded on first use). The file is read once: the bytes that
 // were checked are the bytes that get printed, whatever happens to the path afterwards.
 class PdfDocument {
 public:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/NotificationCenter.h"
+#include "printlog/LogFileLoader.h"
 #include "printlog/LogWriter.h"
 #include "printlog/PrintLog.h"
 
@@ -9,20 +10,27 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <memory>
-#include <optional>
-
-#include <sys/types.h>
 
 // The print log: turns "printResult", "scheduleAdjusted" and "pdfFileNotFound"
 // notifications into records, newest first, and rewrites
 // $XDG_DATA_HOME/Inkovara/print_logs.json atomically after each one, on a writer
-// thread. The file is validated and repaired at start-up.
+// thread. The file is validated, repaired and read at start-up on that thread too.
 class LogManager : public QObject {
     Q_OBJECT
 public:
-    explicit LogManager(QObject* parent = nullptr);
+    enum class Loading {
+        Wait, // the file's records are in the list when the constructor returns
+        Background, // they arrive on the main queue; notifications wait for them
+    };
+
+    explicit LogManager(QObject* parent = nullptr, Loading loading = Loading::Wait);
     ~LogManager() override;
+
+    bool isLoaded() const { return m_loaded; }
+    // Returns once the file's records are in the list (at once if they are).
+    void waitUntilLoaded();
 
     QList<PrintLog> logs() const { return m_logs; }
     QString logFilePath() const { return m_logFilePath; }
@@ -41,23 +49,21 @@ Q_SIGNALS:
     void logsChanged();
 
 private:
-    void validateLogFile();
-    void loadLogs();
+    void loaded(LogFileLoader::Result&& result);
+    // Runs `handle` now, or once the file is read, with the time it came at.
+    void whenLoaded(
+        const Notification& notification, void (LogManager::*handle)(const Notification&, const QDateTime&));
     void saveLogs();
-    void handlePrintResult(const Notification& notification);
-    void handleScheduleAdjusted(const Notification& notification);
-    void handlePDFFileNotFound(const Notification& notification);
+    void handlePrintResult(const Notification& notification, const QDateTime& at);
+    void handleScheduleAdjusted(const Notification& notification, const QDateTime& at);
+    void handlePDFFileNotFound(const Notification& notification, const QDateTime& at);
     void addLog(const PrintLog& log);
 
-    PrintLog makeLog(const QString& message);
+    PrintLog makeLog(const QString& message, const QDateTime& at);
     qint64 takeNextId();
     void switchToFreeIds();
     void advanceToFreeId();
     void queueAddLog(const PrintLog& log);
-    // Copies the damaged file aside (mode at most 0600, and never more than the
-    // original's); until that has worked the file is kept as it is and the log runs
-    // in memory.
-    bool backUpDamagedFile(const QByteArray& data, mode_t mode, QString* error);
     QString backupFilePath() const;
     void saved(const LogWriter::Outcome& outcome);
 
@@ -68,15 +74,9 @@ private:
     // free ids instead, so ids never wrap into ones still in the log.
     bool m_idsExhausted = false;
     QSet<qint64> m_usedIds;
-    // A damaged file that could not be backed up: saves wait until it can be.
-    bool m_keepingDamagedFile = false;
-    // What the start-up check read and parsed, handed on to the load.
-    struct CheckedFile {
-        QByteArray data;
-        mode_t mode;
-        QJsonDocument document;
-    };
-    std::optional<CheckedFile> m_checked;
+    bool m_loaded = false;
+    // Notifications that came before the file was read, in order.
+    QList<std::function<void()>> m_waitingForLoad;
     QList<PrintLog> m_queuedLogs; // taken, not yet added
     std::unique_ptr<LogWriter> m_writer;
 };

@@ -7,13 +7,12 @@
 
 #include <utility>
 
-LogWriter::LogWriter(
-    QObject* context, QString path, QString backupPath, bool keepingDamagedFile, OutcomeHandler handler)
+LogWriter::LogWriter(QObject* context, QString path, QString backupPath, LoadHandler loaded, OutcomeHandler handler)
     : m_context(context)
     , m_path(std::move(path))
     , m_backupPath(std::move(backupPath))
+    , m_loadHandler(std::move(loaded))
     , m_handler(std::move(handler))
-    , m_keepingDamagedFile(keepingDamagedFile)
     , m_thread([this] { run(); })
 {
 }
@@ -40,6 +39,15 @@ void LogWriter::save(const QList<PrintLog>& logs)
     m_changed.notify_all();
 }
 
+void LogWriter::waitForLoad()
+{
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_loaded; });
+    }
+    deliver();
+}
+
 void LogWriter::flush()
 {
     {
@@ -51,7 +59,17 @@ void LogWriter::flush()
 
 void LogWriter::run()
 {
+    LogFileLoader::Result loaded = LogFileLoader::load(m_path, m_backupPath);
+    m_keepingDamagedFile = loaded.keepingDamagedFile;
     std::unique_lock lock(m_mutex);
+    m_load = std::move(loaded);
+    m_loaded = true;
+    m_deliveryQueued = true;
+    m_changed.notify_all();
+    lock.unlock();
+    QMetaObject::invokeMethod(
+        m_context, [this] { deliver(); }, Qt::QueuedConnection);
+    lock.lock();
     for (;;) {
         m_changed.wait(lock, [this] { return m_pending || m_stopping; });
         if (!m_pending)
@@ -121,12 +139,16 @@ bool LogWriter::retryBackup(QString* error)
 
 void LogWriter::deliver()
 {
+    std::optional<LogFileLoader::Result> load;
     std::deque<Outcome> outcomes;
     {
         std::lock_guard lock(m_mutex);
+        load.swap(m_load);
         outcomes.swap(m_outcomes);
         m_deliveryQueued = false;
     }
+    if (load)
+        m_loadHandler(std::move(*load));
     for (const Outcome& outcome : outcomes)
         m_handler(outcome);
 }

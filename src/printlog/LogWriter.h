@@ -1,5 +1,6 @@
 #pragma once
 
+#include "printlog/LogFileLoader.h"
 #include "printlog/PrintLog.h"
 
 #include <QList>
@@ -13,8 +14,9 @@
 #include <optional>
 #include <thread>
 
-// Encodes and writes the print log on a thread of its own, so a long log never
-// stalls the GUI. Each save is the whole list; saves are written in the order
+// Reads, then encodes and writes the print log on a thread of its own, so a long
+// log never stalls the GUI. The file is checked and read first; its records come
+// back on the main queue before any save's outcome. Each save is the whole list; saves are written in the order
 // given, and one still waiting is replaced by a newer one (it holds every record
 // the older one held). Outcomes come back on the main queue, one per save asked
 // for and in order; `flush` waits for the disk and hands them over at once.
@@ -25,14 +27,17 @@ public:
         std::optional<QString> error; // why the save failed
     };
     using OutcomeHandler = std::function<void(const Outcome&)>;
+    using LoadHandler = std::function<void(LogFileLoader::Result&&)>;
 
-    // `keepingDamagedFile`: a damaged file at the path could not be backed up yet;
-    // saves first try to back it up and fail while that does not work.
-    // Outcomes are handed over on the main thread while `context` lives.
-    LogWriter(QObject* context, QString path, QString backupPath, bool keepingDamagedFile, OutcomeHandler handler);
+    // The load and the outcomes are handed over on the main thread while `context` lives.
+    // While a damaged file at the path could not be backed up, saves first try to back
+    // it up and fail while that does not work.
+    LogWriter(QObject* context, QString path, QString backupPath, LoadHandler loaded, OutcomeHandler handler);
     // Writes what is pending, hands the outcomes over and ends the thread.
     ~LogWriter();
 
+    // Returns once the file is read, after handing its records over.
+    void waitForLoad();
     void save(const QList<PrintLog>& logs);
     // Returns when every save asked for is on disk, after handing their outcomes over.
     void flush();
@@ -46,12 +51,15 @@ private:
     QObject* const m_context;
     const QString m_path;
     const QString m_backupPath;
+    const LoadHandler m_loadHandler;
     const OutcomeHandler m_handler;
     // Used by the writing thread only.
-    bool m_keepingDamagedFile;
+    bool m_keepingDamagedFile = false;
 
     std::mutex m_mutex;
     std::condition_variable m_changed;
+    bool m_loaded = false;
+    std::optional<LogFileLoader::Result> m_load; // read, not yet handed over
     std::optional<QList<PrintLog>> m_pending;
     std::deque<qsizetype> m_pendingCounts; // additions the pending save covers
     bool m_writing = false;

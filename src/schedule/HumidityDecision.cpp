@@ -32,6 +32,8 @@ bool ScheduleManager::shouldPrintBasedOnHumidity()
         return true;
     }
 
+    // Only just after start can the file still be loading; the decision needs it.
+    logManager->waitUntilLoaded();
     std::optional<QDateTime> lastSuccess;
     for (const PrintLog& log : logManager->logs()) {
         if (log.message.startsWith(QStringLiteral("Success printed:"), Qt::CaseSensitive)) {

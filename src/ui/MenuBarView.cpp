@@ -240,6 +240,8 @@ void MenuBarView::showScheduleConfig()
 
 void MenuBarView::showLogs()
 {
+    // Opened just after start, the sheet waits for the file rather than show it empty.
+    m_logManager->waitUntilLoaded();
     presentSheet(Sheet::logs, new LogView(m_logManager->logs()));
 }
 

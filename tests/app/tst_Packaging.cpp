@@ -16,6 +16,7 @@ namespace {
 // Relative to the install prefix of a default build (/usr/local).
 const QStringList expectedFiles {
     QStringLiteral("bin/inkovara"),
+    QStringLiteral("lib/inkovara/pdf.so"), // poppler, loaded when a PDF is first opened
     QStringLiteral("libexec/com.morvane.InkovaraHelper"),
     QStringLiteral("libexec/com.morvane.InkovaraHelper.client"),
     QStringLiteral("share/dbus-1/system-services/com.morvane.InkovaraHelper.service"),

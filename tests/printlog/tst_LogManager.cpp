@@ -602,6 +602,90 @@ private Q_SLOTS:
         QCOMPARE(restarted.nextId(), qint64(12));
     }
 
+    void additionsBeforeTheLoadEnds_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<bool>("quitBeforeHandover"); // else the event loop hands the records over
+        QTest::addColumn<QStringList>("loadLines");
+        QTest::addColumn<QList<qint64>>("expectedIds");
+        QTest::addColumn<QByteArray>("expectedBackup"); // null: no backup is made
+
+        const QStringList valid { "Log file is valid", "Read log data: *", "Successfully loaded 3 logs" };
+        QTest::newRow("valid file") << records({ 3, 9, 4 }) << false << valid << QList<qint64> { 11, 10, 3, 9, 4 }
+                                    << QByteArray();
+        QTest::newRow("valid file, quit at once")
+            << records({ 3, 9, 4 }) << true << valid << QList<qint64> { 11, 10, 3, 9, 4 } << QByteArray();
+        const QByteArray cut("[{\"id\":7,\"timestamp\":1749967200.5,\"mess");
+        QTest::newRow("damaged file")
+            << cut << false
+            << QStringList { "Log file JSON format is invalid, trying to backup and recreate: *",
+                   "Original log file backed up to: " + backupPath(), "Successfully recreated log file",
+                   "Successfully loaded 0 logs" }
+            << QList<qint64> { 2, 1 } << cut;
+    }
+
+    // In the app the file is read behind the GUI: what comes meanwhile is neither lost
+    // nor put out of order, and takes its ids after the file's.
+    void additionsBeforeTheLoadEnds()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(bool, quitBeforeHandover);
+        QFETCH(QStringList, loadLines);
+        QFETCH(QList<qint64>, expectedIds);
+        QFETCH(QByteArray, expectedBackup);
+
+        writeFile(logPath(), stored);
+        qint64 tick = 1749967200000;
+        Clock::setNowForTesting([&tick] { return QDateTime::fromMSecsSinceEpoch(tick += 1500, Qt::UTC); });
+        LineCapture capture;
+
+        auto manager = std::make_unique<LogManager>(nullptr, LogManager::Loading::Background);
+        // The records are handed over on the main queue, which has not turned yet.
+        QVERIFY(!manager->isLoaded());
+        NotificationCenter::defaultCenter().post(NotificationName::printResult, QStringLiteral("first"));
+        NotificationCenter::defaultCenter().post(
+            NotificationName::scheduleAdjusted, {}, { { QStringLiteral("message"), QStringLiteral("second") } });
+        QVERIFY(manager->logs().isEmpty());
+
+        QList<PrintLog> logs;
+        if (quitBeforeHandover) {
+            manager.reset(); // the way out waits for the file and writes what came
+            logs = PrintLog::decodeList(readFile(logPath()).value_or("")).value_or(QList<PrintLog>());
+        } else {
+            QSignalSpy changed(manager.get(), &LogManager::logsChanged);
+            QTRY_VERIFY_WITH_TIMEOUT(manager->isLoaded(), 60000);
+            drainMainQueue(*manager);
+            QVERIFY(changed.count() >= 2);
+            logs = manager->logs();
+            QCOMPARE(readFile(logPath()).value_or(""), PrintLog::encodeList(logs));
+        }
+
+        QList<qint64> ids;
+        for (const PrintLog& log : std::as_const(logs))
+            ids.append(log.id);
+        QCOMPARE(ids, expectedIds);
+        QCOMPARE(logs.at(0).message, QStringLiteral("second"));
+        QCOMPARE(logs.at(1).message, QStringLiteral("first"));
+        // Each keeps the time it came at, not the time the file was read.
+        QCOMPARE(logs.at(1).timestamp, QDateTime::fromMSecsSinceEpoch(1749967201500, Qt::UTC));
+        QCOMPARE(logs.at(0).timestamp, QDateTime::fromMSecsSinceEpoch(1749967203000, Qt::UTC));
+        if (expectedBackup.isNull())
+            QVERIFY(!QFileInfo::exists(backupPath()));
+        else
+            QCOMPARE(readFile(backupPath()).value_or("(none)"), expectedBackup);
+
+        // The file's lines come first, in their order, then the additions' own.
+        QVERIFY(linesInOrder(capture.lines(),
+            loadLines
+                + QStringList {
+                    "Received print result notification: first",
+                    "Created log: PrintLog(id: *",
+                    "Received schedule adjusted notification",
+                    "Created schedule adjustment log: *",
+                    "Current log count: *",
+                }));
+    }
+
     void largestIdNeverWraps_data()
     {
         QTest::addColumn<QByteArray>("stored");
