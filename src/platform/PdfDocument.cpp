@@ -20,9 +20,10 @@ PageCount pageCountFunction()
 {
     static const PageCount function = [] {
         const QString name = QStringLiteral("pdf.so");
+        // Beside the app (its build tree too), then the install prefix: never a folder that
+        // only existed where the package was built.
         const QStringList folders {
             QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(INKOVARA_MODULE_DIR_FROM_BIN)),
-            QStringLiteral(INKOVARA_BUILD_MODULE_DIR),
             QStringLiteral(INKOVARA_INSTALL_MODULE_DIR),
         };
         QString error = QStringLiteral("not found in ") + folders.join(QStringLiteral(", "));
