@@ -95,11 +95,12 @@ void AppDelegate::applicationDidFinishLaunching()
     // Asks for the location at once; the fix and the weather arrive later.
     m_fetcher = std::make_unique<LocationHumidityFetcher>();
 
-    auto* view = new MenuBarView(
-        m_printerManager.get(), m_scheduleManager.get(), m_logManager.get(), m_updaterManager.get(), nullptr);
+    auto* view = new MenuBarView(m_printerManager.get(), m_scheduleManager.get(), m_logManager.get(),
+        m_updaterManager.get(), nullptr, MenuBarView::Building::whenShown);
     // The popover is 300 x 400 and closes on a click outside it. The view hands the
     // printer manager its PDF chooser, shown as a sheet over the popover.
     m_popover = std::make_unique<Popover>(view);
+    connect(m_popover.get(), &Popover::aboutToShow, view, &MenuBarView::ensureContent);
 
     UpdateResultDialog::follow(m_updaterManager->updaterController()->updater(), m_popover.get());
 

@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QLocale>
-#include <QRegularExpression>
 
 #include <mutex>
 
@@ -19,6 +18,30 @@ struct Bundle::TableCache {
 };
 
 namespace {
+
+bool isAsciiLetter(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+// Two or three letters, then any number of "-" and one to eight letters or digits.
+// By hand: this runs at start, where a regular expression would load its engine for it alone.
+bool isLanguageTag(const QString& code)
+{
+    const QList<QStringView> parts = QStringView(code).split(u'-');
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const QStringView part = parts.at(i);
+        const qsizetype min = i == 0 ? 2 : 1;
+        const qsizetype max = i == 0 ? 3 : 8;
+        if (part.size() < min || part.size() > max)
+            return false;
+        for (QChar c : part) {
+            if (!isAsciiLetter(c) && !(i > 0 && c >= u'0' && c <= u'9'))
+                return false;
+        }
+    }
+    return true;
+}
 
 std::unique_ptr<Bundle>& mainBundle()
 {
@@ -91,8 +114,7 @@ std::shared_ptr<StringTable> Bundle::stringTable(const QString& languageCode) co
 {
     // A stored code is outside input: only a language tag may name a file, so nothing
     // outside the translations folder is ever opened.
-    static const QRegularExpression tag(QStringLiteral("^[A-Za-z]{2,3}(-[A-Za-z0-9]{1,8})*$"));
-    if (!tag.match(languageCode).hasMatch())
+    if (!isLanguageTag(languageCode))
         return nullptr;
     std::lock_guard lock(m_tables->mutex);
     const auto cached = m_tables->tables.constFind(languageCode);

@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -206,12 +206,18 @@ bool PrivateFile::isSymlink(const QString& path)
 QStringList PrivateFile::removeLeftoverTemporaryFiles(const QString& folder, const QString& fileName)
 {
     // mkostemp's six characters (letters and digits) after the writer's own mark.
-    const QRegularExpression leftover(QStringLiteral("^\\.") + QRegularExpression::escape(fileName + temporaryMark)
-        + QStringLiteral("[A-Za-z0-9]{6}$"));
+    const QString prefix = QStringLiteral(".") + fileName + temporaryMark;
+    auto isLeftover = [&prefix](const QString& name) {
+        if (name.size() != prefix.size() + 6 || !name.startsWith(prefix))
+            return false;
+        return std::all_of(name.cbegin() + prefix.size(), name.cend(), [](QChar c) {
+            return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+        });
+    };
     QStringList removed;
     const QDir dir(folder);
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-        if (!leftover.match(name).hasMatch())
+        if (!isLeftover(name))
             continue;
         const QByteArray entry = encoded(dir.filePath(name));
         struct stat info { };

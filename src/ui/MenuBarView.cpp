@@ -57,7 +57,7 @@ QString failureLine(const PrintError& error)
 } // namespace
 
 MenuBarView::MenuBarView(PrinterManager* printerManager, ScheduleManager* scheduleManager, LogManager* logManager,
-    UpdaterManager* updaterManager, QWidget* parent)
+    UpdaterManager* updaterManager, QWidget* parent, Building building)
     : QWidget(parent)
     , m_printerManager(printerManager)
     , m_scheduleManager(scheduleManager)
@@ -70,7 +70,6 @@ MenuBarView::MenuBarView(PrinterManager* printerManager, ScheduleManager* schedu
           }))
     , m_outcomeTimer(new QTimer(this))
 {
-    setFont(ViewStyle::bodyFont());
     setFixedWidth(300);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -107,6 +106,8 @@ MenuBarView::MenuBarView(PrinterManager* printerManager, ScheduleManager* schedu
 
     NotificationCenter& center = NotificationCenter::defaultCenter();
     center.addObserver(NotificationName::languageChanged, this, [this](const Notification&) {
+        if (!m_content)
+            return; // the first build takes the new language
         LanguageDirection::apply();
         rebuildContent();
     });
@@ -115,8 +116,8 @@ MenuBarView::MenuBarView(PrinterManager* printerManager, ScheduleManager* schedu
         Console::print(QStringLiteral("✅ 收到ETA计算完成通知，仅刷新ETA相关部分"));
     });
 
-    LanguageDirection::apply();
-    rebuildContent();
+    if (building == Building::now)
+        ensureContent();
 }
 
 MenuBarView::~MenuBarView()
@@ -128,6 +129,14 @@ MenuBarView::~MenuBarView()
 void MenuBarView::setSheetParent(QWidget* window)
 {
     m_sheets->setHostWindow(window);
+}
+
+void MenuBarView::ensureContent()
+{
+    if (m_content)
+        return;
+    LanguageDirection::apply();
+    rebuildContent();
 }
 
 void MenuBarView::rebuildContent()

@@ -33,8 +33,12 @@ public:
     // for a few seconds.
     enum class PrintNowState { idle, sending, printing, succeeded, failed };
 
+    // The tray app builds its controls only when the popover first opens: most sessions
+    // never open it, and building them loads the fonts and most of the widget code.
+    enum class Building { now, whenShown };
+
     MenuBarView(PrinterManager* printerManager, ScheduleManager* scheduleManager, LogManager* logManager,
-        UpdaterManager* updaterManager, QWidget* parent = nullptr);
+        UpdaterManager* updaterManager, QWidget* parent = nullptr, Building building = Building::now);
     ~MenuBarView() override;
 
     // Sheets and the file chooser cover this view's window unless another is given.
@@ -45,6 +49,8 @@ public:
 
     // The current build of the content and of the card's place (replaced on rebuild).
     QWidget* content() const { return m_content; }
+    // Builds the controls (in the in-app language's direction and font) if not yet built.
+    void ensureContent();
     QWidget* cardPlace() const { return m_cardPlace; }
 
     void showScheduleConfig();

@@ -69,12 +69,13 @@ SoftwareUpdater::SoftwareUpdater(QUrl feedUrl, QString currentVersion, QObject* 
     : QObject(parent)
     , m_feedUrl(std::move(feedUrl))
     , m_currentVersion(std::move(currentVersion))
-    , m_network(new QNetworkAccessManager(this))
 {
 }
 
 SoftwareUpdater::~SoftwareUpdater()
 {
+    if (!m_network)
+        return;
     // A reply that ends while we are being torn down must not call back into us.
     for (QNetworkReply* reply : m_network->findChildren<QNetworkReply*>()) {
         reply->disconnect(this);
@@ -105,6 +106,9 @@ void SoftwareUpdater::checkForUpdates()
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setRawHeader("Accept", "application/json");
+    // Made at the first check: most runs never check, and the manager is costly to set up.
+    if (!m_network)
+        m_network = new QNetworkAccessManager(this);
     QNetworkReply* reply = m_network->get(request);
     connect(reply, &QNetworkReply::downloadProgress, this, [reply](qint64 received, qint64) {
         if (received > maximumFeedSize) {

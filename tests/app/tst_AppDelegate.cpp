@@ -7,6 +7,7 @@
 #include "platform/Analytics.h"
 #include "platform/Bundle.h"
 #include "platform/Console.h"
+#include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
 #include "printlog/LogManager.h"
 #include "schedule/ScheduleManager.h"
@@ -151,6 +152,31 @@ private Q_SLOTS:
         QVERIFY(popover->isShown());
         QCOMPARE(popover->size(), QSize(300, 400));
         popover->closePopover();
+    }
+
+    void popoverControlsAreBuiltAtTheFirstOpen()
+    {
+        LineCapture capture;
+        AppDelegate delegate;
+        delegate.applicationDidFinishLaunching();
+        auto* view = qobject_cast<MenuBarView*>(delegate.popover()->content());
+        QVERIFY(view);
+        QVERIFY(!view->content());
+        // The view listens before it has controls: the console still reports the estimate.
+        NotificationCenter::defaultCenter().post(NotificationName::etaCalculated);
+        QCOMPARE(capture.lines().filter(QStringLiteral("✅ 收到ETA计算完成通知，仅刷新ETA相关部分")).size(), 1);
+
+        delegate.togglePopover();
+        QVERIFY(delegate.popover()->isShown());
+        QVERIFY(view->content());
+        QVERIFY(view->findChild<QAbstractButton*>(QStringLiteral("scheduleButton")));
+        // The content is measured before the popover is placed, not after it is shown.
+        QCOMPARE(delegate.popover()->size(), QSize(300, 400).expandedTo(view->sizeHint()));
+        QWidget* built = view->content();
+        delegate.togglePopover();
+        delegate.togglePopover();
+        QCOMPARE(view->content(), built);
+        delegate.popover()->closePopover();
     }
 
     void missingStatusImageKeepsTheAction()

@@ -111,7 +111,8 @@ private Q_SLOTS:
         // never like the writer's own.
         const QStringList kept { "print_logs.json", "print_logs.json.backup", "print_logs.json.2025Q1",
             "print_logs.json.Ab12Cd", ".print_logs.json.inkovara-tmp.Ab12C", ".other.json.inkovara-tmp.Ab12Cd",
-            "print_logs.json.inkovara-tmp.Ab12Cd", "print_logs.backup.json" };
+            "print_logs.json.inkovara-tmp.Ab12Cd", "print_logs.backup.json", ".print_logs.json.inkovara-tmp.Ab12Cde",
+            ".print_logs.json.inkovara-tmp.Ab-2Cd", ".print_logs.json.inkovara-tmp.Ab12Cé" };
         for (const QString& name : leftovers + kept)
             writeFile(dir.filePath(name), "x");
         QStringList removed = PrivateFile::removeLeftoverTemporaryFiles(dir.path(), QStringLiteral("print_logs.json"));

@@ -89,6 +89,7 @@ QRect Popover::placement(const QRect& anchorGlobal, const QSize& size, const QRe
 void Popover::showRelativeTo(const QRect& anchorGlobal)
 {
     m_anchor = anchorGlobal.isEmpty() ? QRect(QCursor::pos(), QSize(1, 1)) : anchorGlobal;
+    Q_EMIT aboutToShow();
     place(m_anchor);
     show();
     raise();

@@ -27,6 +27,8 @@ public:
     static QRect placement(const QRect& anchorGlobal, const QSize& size, const QRect& available);
 
 Q_SIGNALS:
+    // Before each placement: a content built on demand is built now, so it is measured.
+    void aboutToShow();
     void closed();
 
 protected:

@@ -32,8 +32,11 @@ QStringList ScriptFont::preferredFamilies(const QString& languageCode)
 
 QString ScriptFont::installedFamily(const QString& languageCode)
 {
+    const QStringList preferred = preferredFamilies(languageCode);
+    if (preferred.isEmpty())
+        return {}; // the desktop font covers it: no need to read the whole font list
     const QStringList installed = QFontDatabase::families();
-    for (const QString& family : preferredFamilies(languageCode)) {
+    for (const QString& family : preferred) {
         if (installed.contains(family))
             return family;
     }
