@@ -8,6 +8,9 @@
 #               and with a 100,000-record log
 #   memory      RSS and PSS 1 s after start-up is over (the map for the bare app, the
 #               launch sequence's last console line for the app), same runs
+#   open        the first right click on the tray icon to the map of the popup it opens: the
+#               app's popover against the bare tray app's menu, from 1 s after start-up is
+#               over; RSS and PSS 1 s after that map
 #   idle        context switches per minute of the app and the bare app side by side
 #   print       the schedule timer's firing in the real app (its console line) to cupsd
 #               accepting the job (cupsd's own log line), beside `lp` submitting the same
@@ -23,7 +26,7 @@
 #   The build folder must be outside the checkout (default: $TMPDIR/inkovara-bench-build,
 #   Release). RUNS (default 11, at least 11) runs of each side; IDLE_SECONDS (30) and
 #   SETTLE_SECONDS (35) for the idle measurement; JOBS (4) compile jobs; ONLY picks sections
-#   (comma-separated: start, idle, print, stalls, log, views; all by default).
+#   (comma-separated: start, open, idle, print, stalls, log, views; all by default).
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-${TMPDIR:-/tmp}/inkovara-bench-build}
@@ -64,7 +67,7 @@ cleanup() {
 trap cleanup EXIT
 
 now_us() { echo "${EPOCHREALTIME/./}"; }
-want() { [[ ",${ONLY:-start,idle,print,stalls,log,views}," == *",$1,"* ]]; }
+want() { [[ ",${ONLY:-start,open,idle,print,stalls,log,views}," == *",$1,"* ]]; }
 
 # --- virtual display, tray host, private cupsd -------------------------------------------
 mkdir -p "$tmp/runtime" && chmod 700 "$tmp/runtime"
@@ -282,6 +285,94 @@ printf '  %-40s %s   goal <= 1.5\n' "start, 100,000-record log" "$(summary $(rat
 printf '  %-40s %s   goal <= 1.3\n' "RSS, empty profile" "$(summary $(ratios "${rss[app]}" "${rss[bare]}"))"
 printf '  %-40s %s\n' "PSS, empty profile" "$(summary $(ratios "${pss[app]}" "${pss[bare]}"))"
 printf '  %-40s %s\n' "RSS, 100,000-record log" "$(summary $(ratios "${rss[app100k]}" "${rss[bare]}"))"
+echo
+fi
+
+if want open; then
+# --- first open: the app's popover against the bare tray app's menu ------------------------
+# Runs one first open: kind (bare | app), home -> open_us, open_rss, open_pss; returns 1
+# (after a line saying why) when no popup was seen.
+one_open() {
+  local kind=$1 home=$2 pid result popup_pid ok=1
+  rm -rf "$home"
+  write_defaults "$home" false ""
+  start_probe || return 1
+  if [ "$kind" = bare ]; then
+    "$bare" "$icon" >/dev/null 2>&1 &
+  else
+    XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" "$app" >"$home/app.log" 2>&1 &
+  fi
+  pid=$!
+  if ! wait_probe; then
+    kill "$probe_pid" 2>/dev/null || true
+    ok=0
+  elif [ "$kind" != bare ] && ! wait_for_line "$home/app.log" "status item shown" 60; then
+    echo "  $kind: the launch sequence never ended (no \"status item shown\")"
+    ok=0
+  fi
+  if [ $ok = 1 ]; then
+    # Clicks on an app at rest: start-up and whatever it leaves for just after are over.
+    sleep 1
+    open_rss="" open_pss=""
+    result=$("$probe" popup "$window" "$pid" 10 2>&1 || true)
+    read -r open_us _ popup_pid <<<"$result"
+    if [ "${popup_pid:-}" != "$pid" ]; then
+      echo "  $kind: no popup was mapped after the right click on window $window ($result)"
+      ok=0
+    else
+      sleep 1
+      read -r open_rss open_pss < <(memory_of "$pid" 2>/dev/null)
+      if [ -z "${open_pss:-}" ]; then
+        echo "  $kind: the process was gone 1 s after its popup opened"
+        ok=0
+      fi
+    fi
+  fi
+  kill -TERM "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  # Off the tray, so the next icon does not appear under the pointer.
+  xdotool mousemove 0 767 >/dev/null 2>&1 || true
+  [ $ok = 1 ]
+}
+wait_for_line() { # file, pattern, timeout (s)
+  local deadline=$((SECONDS + $3))
+  until grep -q -- "$2" "$1" 2>/dev/null; do
+    [ $SECONDS -le $deadline ] || return 1
+    sleep 0.05
+  done
+}
+declare -A open_time open_rss_kb open_pss_kb
+pairs=0
+for run in $(seq "$runs"); do
+  declare -A got=()
+  for kind in $( ((run % 2)) && echo "bare app" || echo "app bare"); do
+    one_open "$kind" "$tmp/open-$kind" || { echo "  run $run skipped"; continue 2; }
+    got[$kind]="$open_us $open_rss $open_pss"
+  done
+  for kind in bare app; do
+    read -r o r p <<<"${got[$kind]}"
+    open_time[$kind]+="$o "
+    open_rss_kb[$kind]+="$r "
+    open_pss_kb[$kind]+="$p "
+  done
+  pairs=$((pairs + 1))
+done
+if [ $pairs -eq 0 ]; then
+  echo "first open: no run opened both popups"
+else
+  echo "first open (right click on the tray icon to the popup's map; memory 1 s after the map):"
+  for kind in bare app; do
+    label=$([ $kind = bare ] && echo "bare tray app, its menu" || echo "app, its popover")
+    printf '  %-32s open %s ms   RSS %s MiB   PSS %s MiB   (min / median / max of %d)\n' "$label" \
+      "$(summary $(awk '{ for (i = 1; i <= NF; i++) print $i / 1000 }' <<<"${open_time[$kind]}"))" \
+      "$(summary $(awk '{ for (i = 1; i <= NF; i++) print $i / 1024 }' <<<"${open_rss_kb[$kind]}"))" \
+      "$(summary $(awk '{ for (i = 1; i <= NF; i++) print $i / 1024 }' <<<"${open_pss_kb[$kind]}"))" "$pairs"
+  done
+  echo "  ratios app / bare, per pair (min / median / max):"
+  printf '    %-38s %s\n' "first open" "$(summary $(ratios "${open_time[app]}" "${open_time[bare]}"))"
+  printf '    %-38s %s\n' "RSS after the open" "$(summary $(ratios "${open_rss_kb[app]}" "${open_rss_kb[bare]}"))"
+  printf '    %-38s %s\n' "PSS after the open" "$(summary $(ratios "${open_pss_kb[app]}" "${open_pss_kb[bare]}"))"
+fi
 echo
 fi
 

@@ -5,7 +5,13 @@
 //   ping W S     sends _NET_WM_PING to window W for S seconds, one at a time, and prints
 //                "<pings> <max ms> <99th percentile ms>": each answer needs the app's GUI
 //                thread, so the longest round trip is its longest stall
+//   popup W PID S
+//                right-clicks window W at (6, 6) through XTEST, then waits up to S seconds
+//                for the first override-redirect window of process PID (any, if 0) to be
+//                mapped, tooltips aside, and prints "<µs from the press to the map>
+//                <window id> <pid>"
 #include <xcb/xcb.h>
+#include <xcb/xcbext.h>
 
 #include <algorithm>
 #include <chrono>
@@ -17,6 +23,7 @@
 #include <vector>
 
 #include <poll.h>
+#include <sys/uio.h>
 
 namespace {
 
@@ -78,6 +85,110 @@ int watchMap(xcb_connection_t* c, xcb_window_t root)
         }
         std::free(event);
     }
+    return 1;
+}
+
+// XTEST's FakeInput as the protocol lays it out: libxcb-xtest is seldom installed, libxcb is.
+xcb_extension_t xtestExtension = { "XTEST", 0 };
+
+void fakeInput(xcb_connection_t* c, xcb_window_t root, uint8_t type, uint8_t detail, int16_t x = 0, int16_t y = 0)
+{
+    struct {
+        uint8_t majorOpcode;
+        uint8_t minorOpcode;
+        uint16_t length;
+        uint8_t type;
+        uint8_t detail;
+        uint8_t pad0[2];
+        uint32_t time;
+        xcb_window_t root;
+        uint8_t pad1[8];
+        int16_t rootX;
+        int16_t rootY;
+        uint8_t pad2[7];
+        uint8_t deviceId;
+    } request {};
+    static_assert(sizeof(request) == 36);
+    request.type = type;
+    request.detail = detail;
+    request.root = root;
+    request.rootX = x;
+    request.rootY = y;
+    // xcb fills in the opcodes and the length and needs two spare slots before the parts.
+    iovec parts[3] {};
+    parts[2].iov_base = &request;
+    parts[2].iov_len = sizeof(request);
+    const xcb_protocol_request_t info { 1, &xtestExtension, 2 /* FakeInput */, 1 };
+    xcb_send_request(c, 0, parts + 2, &info);
+}
+
+bool isTooltip(xcb_connection_t* c, xcb_window_t window)
+{
+    const xcb_atom_t tooltip = atom(c, "_NET_WM_WINDOW_TYPE_TOOLTIP");
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, window, atom(c, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 0, 16), nullptr);
+    bool result = false;
+    if (reply) {
+        const auto* types = static_cast<xcb_atom_t*>(xcb_get_property_value(reply));
+        const int count = xcb_get_property_value_length(reply) / 4;
+        result = std::find(types, types + count, tooltip) != types + count;
+    }
+    std::free(reply);
+    return result;
+}
+
+int popup(xcb_connection_t* c, xcb_window_t root, xcb_window_t window, unsigned pid, double seconds)
+{
+    const xcb_query_extension_reply_t* xtest = xcb_get_extension_data(c, &xtestExtension);
+    if (!xtest || !xtest->present) {
+        std::fprintf(stderr, "the display has no XTEST\n");
+        return 2;
+    }
+    xcb_translate_coordinates_reply_t* at
+        = xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window, root, 6, 6), nullptr);
+    if (!at) {
+        std::fprintf(stderr, "no window %u\n", window);
+        return 2;
+    }
+    const int16_t x = at->dst_x;
+    const int16_t y = at->dst_y;
+    std::free(at);
+    const uint32_t rootMask[] = { XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY };
+    xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, rootMask);
+    // The pointer arrives first, as a hand's does; the press comes a moment later.
+    fakeInput(c, root, XCB_MOTION_NOTIFY, 0, x, y);
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    ::poll(nullptr, 0, 100);
+    const long long pressed = nowMicroseconds();
+    fakeInput(c, root, XCB_BUTTON_PRESS, 3);
+    fakeInput(c, root, XCB_BUTTON_RELEASE, 3);
+    xcb_flush(c);
+    const long long end = pressed + static_cast<long long>(seconds * 1e6);
+    const int fd = xcb_get_file_descriptor(c);
+    while (nowMicroseconds() < end) {
+        xcb_generic_event_t* event = xcb_poll_for_event(c);
+        if (!event) {
+            if (xcb_connection_has_error(c))
+                return 1;
+            pollfd wait { fd, POLLIN, 0 };
+            ::poll(&wait, 1, 100);
+            continue;
+        }
+        if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY) {
+            const long long mapped = nowMicroseconds();
+            const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event);
+            if (map->override_redirect) {
+                const unsigned owner = windowPid(c, map->window);
+                if ((pid == 0 || owner == pid) && !isTooltip(c, map->window)) {
+                    std::printf("%lld %u %u\n", mapped - pressed, map->window, owner);
+                    std::free(event);
+                    return 0;
+                }
+            }
+        }
+        std::free(event);
+    }
+    std::printf("no popup\n");
     return 1;
 }
 
@@ -159,6 +270,9 @@ int main(int argc, char** argv)
         return watchMap(c, root);
     if (mode == "ping" && argc == 4)
         return ping(c, root, static_cast<xcb_window_t>(std::strtoul(argv[2], nullptr, 0)), std::atof(argv[3]));
-    std::fprintf(stderr, "usage: inkovara_xprobe map | ping WINDOW SECONDS\n");
+    if (mode == "popup" && argc == 5)
+        return popup(c, root, static_cast<xcb_window_t>(std::strtoul(argv[2], nullptr, 0)),
+            static_cast<unsigned>(std::strtoul(argv[3], nullptr, 0)), std::atof(argv[4]));
+    std::fprintf(stderr, "usage: inkovara_xprobe map | ping WINDOW SECONDS | popup WINDOW PID SECONDS\n");
     return 2;
 }
