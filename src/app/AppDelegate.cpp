@@ -16,10 +16,12 @@
 #include "ui/MenuBarView.h"
 #include "ui/UpdateResultDialog.h"
 #include "ui/popup/Popover.h"
+#include "ui/widgets/ScriptFont.h"
 #include "update/SoftwareUpdater.h"
 #include "update/UpdaterManager.h"
 
 #include <QDeadlineTimer>
+#include <QThread>
 
 #include <utility>
 
@@ -48,6 +50,8 @@ AppDelegate::AppDelegate()
 
 AppDelegate::~AppDelegate()
 {
+    if (m_fontReader)
+        m_fontReader->wait();
     // Views first: they observe the managers.
     m_statusItem.reset();
     m_popover.reset();
@@ -101,6 +105,8 @@ void AppDelegate::applicationDidFinishLaunching()
     // printer manager its PDF chooser, shown as a sheet over the popover.
     m_popover = std::make_unique<Popover>(view);
     connect(m_popover.get(), &Popover::aboutToShow, view, &MenuBarView::ensureContent);
+    // The fonts are what a first open would wait for most: they are read meanwhile.
+    m_fontReader = ScriptFont::readInstalledFontsInBackground();
 
     UpdateResultDialog::follow(m_updaterManager->updaterController()->updater(), m_popover.get());
 
@@ -157,6 +163,8 @@ void AppDelegate::finishPendingWork()
 void AppDelegate::applicationWillTerminate()
 {
     finishPendingWork();
+    if (m_fontReader)
+        m_fontReader->wait();
     // After the wake time the re-plan may just have sent, on the same connection.
     if (m_xpcClient)
         m_xpcClient->close();

@@ -10,6 +10,7 @@ class HumidityService;
 class LogManager;
 class Popover;
 class PrinterManager;
+class QThread;
 class ScheduleManager;
 class StatusItem;
 class UpdaterManager;
@@ -52,6 +53,7 @@ private:
 
     std::unique_ptr<StatusItem> m_statusItem;
     std::unique_ptr<Popover> m_popover;
+    std::unique_ptr<QThread> m_fontReader;
     std::unique_ptr<PrinterManager> m_printerManager;
     std::unique_ptr<ScheduleManager> m_scheduleManager;
     std::unique_ptr<LogManager> m_logManager;

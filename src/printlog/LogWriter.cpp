@@ -1,6 +1,7 @@
 #include "printlog/LogWriter.h"
 
 #include "platform/PrivateFile.h"
+#include "platform/ThreadPriority.h"
 
 #include <QFileInfo>
 #include <QMetaObject>
@@ -59,6 +60,7 @@ void LogWriter::flush()
 
 void LogWriter::run()
 {
+    ThreadPriority::lowerCurrentThread();
     LogFileLoader::Result loaded = LogFileLoader::load(m_path, m_backupPath);
     m_keepingDamagedFile = loaded.keepingDamagedFile;
     std::unique_lock lock(m_mutex);

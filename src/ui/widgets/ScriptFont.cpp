@@ -1,11 +1,13 @@
 #include "ui/widgets/ScriptFont.h"
 
 #include "localization/LocalizationManager.h"
+#include "platform/ThreadPriority.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QHash>
+#include <QThread>
 
 QStringList ScriptFont::preferredFamilies(const QString& languageCode)
 {
@@ -53,4 +55,16 @@ void ScriptFont::apply()
         font.setFamilies({ family, desktop.family() });
     if (QApplication::font() != font)
         QApplication::setFont(font);
+}
+
+std::unique_ptr<QThread> ScriptFont::readInstalledFontsInBackground()
+{
+    // The font database may be filled from any thread; a desktop with many fonts takes
+    // tens of milliseconds for it.
+    std::unique_ptr<QThread> thread(QThread::create([] {
+        ThreadPriority::lowerCurrentThread();
+        QFontDatabase::families();
+    }));
+    thread->start();
+    return thread;
 }

@@ -3,6 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class QThread;
+
 // The interface font for the in-app language. The desktop font often lacks letters of
 // a script (DejaVu Sans has no ہ or ے for Urdu), and Qt then takes single letters from
 // another font, which breaks the joins and sets the baseline wrong. So the application
@@ -20,5 +24,9 @@ QString installedFamily(const QString& languageCode);
 
 // Sets the application font for the in-app language.
 void apply();
+
+// Reads the installed fonts on a thread of its own, at a low priority, so the popover's
+// first open finds them ready. The caller waits for the thread before the app ends.
+std::unique_ptr<QThread> readInstalledFontsInBackground();
 
 } // namespace ScriptFont
