@@ -145,6 +145,10 @@ void LogFileLoader::read()
         m_result.logs = std::move(*decoded);
         data.reset();
         decoded.reset();
+        // New records go to the front: room there, made now on this thread, spares the GUI
+        // thread moving the whole list at the next addition. Its pages stay untouched until used.
+        m_result.logs.prepend(PrintLog());
+        m_result.logs.removeFirst();
         // The parse's garbage is many megabytes for a long log: give it back now.
         ::malloc_trim(0);
         say(QStringLiteral("Successfully loaded %1 logs").arg(m_result.logs.size()));

@@ -602,6 +602,19 @@ private Q_SLOTS:
         QCOMPARE(restarted.nextId(), qint64(12));
     }
 
+    void anAdditionLeavesTheLoadedRecordsInPlace()
+    {
+        // Moving every record of a long log at an addition froze the popover: the loaded
+        // list has room at its front, so the records stay where they are.
+        writeFile(logPath(), records({ 3, 9, 4 }));
+        LogManager manager;
+        const void* oldest = &manager.logs().constLast();
+        NotificationCenter::defaultCenter().post(NotificationName::printResult, QStringLiteral("printed"));
+        drainMainQueue(manager);
+        QCOMPARE(manager.logs().size(), 4);
+        QCOMPARE(static_cast<const void*>(&manager.logs().constLast()), oldest);
+    }
+
     void additionsBeforeTheLoadEnds_data()
     {
         QTest::addColumn<QByteArray>("stored");
