@@ -194,10 +194,12 @@ void PrinterManager::printTestPage(PrintDone done, JobAccepted accepted)
     const std::optional<QString> custom = m_customPDFPath;
     const std::optional<QString> builtIn
         = Bundle::main().pathForResource(QStringLiteral("testpage"), QStringLiteral("pdf"));
-    // Reading and checking the file may stall too (a network folder): on the worker.
+    // Reading and checking the file may stall too (a network folder): on the worker. The
+    // worker is held from here until the run that follows holds it.
+    auto hold = std::make_shared<CupsWorker::Hold>(m_worker.hold());
     m_worker.run<std::optional<PdfDocument>>(
         this, [custom, builtIn] { return openTestPage(custom, builtIn); },
-        [this, fileName, builtIn, done = std::move(done), accepted = std::move(accepted)](
+        [this, fileName, builtIn, hold, done = std::move(done), accepted = std::move(accepted)](
             const std::optional<PdfDocument>& document) {
             if (!document) {
                 if (!builtIn)
