@@ -15,6 +15,8 @@
 #include <QJsonObject>
 #include <QPointer>
 
+#include <algorithm>
+
 #include <utility>
 
 namespace {
@@ -62,6 +64,8 @@ bool describesPageLayout(const QString& option)
 PrinterManager::PrinterManager(QObject* parent)
     : QObject(parent)
 {
+    m_prepareTimer.setSingleShot(true);
+    connect(&m_prepareTimer, &QTimer::timeout, this, &PrinterManager::prepareForExpectedPrint);
     updatePrinterList();
     loadCustomPDFPath();
 }
@@ -197,6 +201,7 @@ void PrinterManager::printTestPage(PrintDone done, JobAccepted accepted)
     // Reading and checking the file may stall too (a network folder): on the worker. The
     // worker is held from here until the run that follows holds it.
     auto hold = std::make_shared<CupsWorker::Hold>(m_worker.hold());
+    m_prepared.reset();
     m_worker.run<std::optional<PdfDocument>>(
         this, [custom, builtIn] { return openTestPage(custom, builtIn); },
         [this, fileName, builtIn, hold, done = std::move(done), accepted = std::move(accepted)](
@@ -226,6 +231,31 @@ void PrinterManager::followJob(
 {
     auto* run = new PrintRun(this, queue, jobId, fileName, secondsLeft, std::move(done));
     run->start();
+}
+
+void PrinterManager::expectPrintAt(const QDateTime& date)
+{
+    m_expectedPrint = date;
+    prepareForExpectedPrint();
+}
+
+void PrinterManager::prepareForExpectedPrint()
+{
+    const qint64 left = QDateTime::currentDateTimeUtc().msecsTo(m_expectedPrint);
+    if (!m_expectedPrint.isValid() || left < -prepareGraceMs) {
+        m_prepared.reset(); // no print came
+        return;
+    }
+    if (left > prepareAheadMs) {
+        // A timer runs for at most a day (its interval is an int); it looks again then.
+        m_prepareTimer.start(static_cast<int>(std::min<qint64>(left - prepareAheadMs, 24 * 3600 * 1000)));
+        return;
+    }
+    if (!m_prepared) {
+        m_prepared = m_worker.hold();
+        m_worker.preload();
+    }
+    m_prepareTimer.start(static_cast<int>(left + prepareGraceMs + 1));
 }
 
 std::optional<CupsPrintSystem::Options> PrinterManager::loadPrintSettings() const

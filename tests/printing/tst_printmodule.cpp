@@ -40,7 +40,8 @@ int submitWithLp(const QString& file)
 } // namespace
 
 // A print holds the print worker from its start to its outcome: the CUPS module is
-// loaded once for it, however far apart the job's status polls are, and goes after.
+// loaded once for it, however far apart the job's status polls are, and goes after. A
+// planned print has it loaded a little ahead.
 class TestPrintModule : public QObject {
     Q_OBJECT
 
@@ -91,6 +92,34 @@ private Q_SLOTS:
         QVERIFY2(outcome->succeeded(), qPrintable(outcome->error ? outcome->error->reason() : QString()));
         QCOMPARE(CupsModule::loadCount(), loads + 1);
         QTRY_VERIFY_WITH_TIMEOUT(!moduleLoaded(), waitMs);
+    }
+
+    // A scheduled print a moment away finds the module loaded and kept for it.
+    void aPlannedPrintFindsTheModuleLoaded()
+    {
+        const int loads = CupsModule::loadCount();
+        m_manager->expectPrintAt(QDateTime::currentDateTimeUtc().addSecs(1));
+        QTRY_VERIFY_WITH_TIMEOUT(moduleLoaded(), waitMs);
+        QTest::qWait(1500); // past the worker's idle time
+        QVERIFY(moduleLoaded());
+        const auto outcome = printAndWait(*m_manager);
+        QVERIFY(outcome);
+        QVERIFY2(outcome->succeeded(), qPrintable(outcome->error ? outcome->error->reason() : QString()));
+        QCOMPARE(CupsModule::loadCount(), loads + 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!moduleLoaded(), waitMs);
+    }
+
+    // One a month away loads nothing yet; one that never comes is let go after its date.
+    void aPlannedPrintThatDoesNotComeLetsGo()
+    {
+        const int loads = CupsModule::loadCount();
+        m_manager->expectPrintAt(QDateTime::currentDateTimeUtc().addDays(40));
+        QTest::qWait(500);
+        QCOMPARE(CupsModule::loadCount(), loads);
+        m_manager->expectPrintAt(QDateTime::currentDateTimeUtc().addSecs(1));
+        QTRY_VERIFY_WITH_TIMEOUT(moduleLoaded(), waitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!moduleLoaded(), waitMs);
+        QCOMPARE(CupsModule::loadCount(), loads + 1);
     }
 
 private:
