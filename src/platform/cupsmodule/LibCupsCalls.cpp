@@ -16,7 +16,7 @@ namespace {
 
 // Texts made here are copied out of the module's read-only data: a QStringLiteral would
 // point into it, and the module is unloaded while the app still holds the results.
-QString text(const char* latin)
+QString owned(const char* latin)
 {
     return QString::fromUtf8(latin);
 }
@@ -98,9 +98,9 @@ Connection connectToServer(const QByteArray& server, int timeoutMilliseconds, QS
     if (!http) {
         // libcups leaves its own reason ("Host is down", a name lookup error) behind.
         const QString detail = QString::fromUtf8(cupsLastErrorString());
-        *error = text("Unable to connect to the print server %1").arg(QString::fromLocal8Bit(server));
+        *error = owned("Unable to connect to the print server %1").arg(QString::fromLocal8Bit(server));
         if (!detail.isEmpty())
-            *error += text(": ") + detail;
+            *error += owned(": ") + detail;
         return Connection();
     }
     httpSetTimeout(http, timeoutMilliseconds / 1000.0, giveUp, nullptr);
@@ -116,15 +116,15 @@ QString requestError(http_t* http, const QByteArray& server)
 {
     const QString name = QString::fromLocal8Bit(server);
     if (const int code = httpError(http)) {
-        const QString what = code == ETIMEDOUT ? text("The print server %1 did not answer in time")
-                                               : text("The connection to the print server %1 failed");
-        return what.arg(name) + text(": ") + QString::fromLocal8Bit(std::strerror(code));
+        const QString what = code == ETIMEDOUT ? owned("The print server %1 did not answer in time")
+                                               : owned("The connection to the print server %1 failed");
+        return what.arg(name) + owned(": ") + QString::fromLocal8Bit(std::strerror(code));
     }
     if (cupsLastError() > IPP_STATUS_OK_CONFLICTING) {
         const QString message = QString::fromUtf8(cupsLastErrorString());
         return message.isEmpty() ? QString::fromUtf8(ippErrorString(cupsLastError())) : message;
     }
-    return text("No answer from the print server %1").arg(name);
+    return owned("No answer from the print server %1").arg(name);
 }
 
 bool failed(const IppMessage& response)
