@@ -31,6 +31,11 @@ PageCount pageCountFunction()
 
 } // namespace
 
+bool PdfDocument::loadModule()
+{
+    return pageCountFunction() != nullptr;
+}
+
 std::optional<PdfDocument> PdfDocument::open(const QString& path)
 {
     // One open, one read: checking and printing use the same bytes.

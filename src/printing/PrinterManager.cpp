@@ -16,7 +16,6 @@
 #include <QPointer>
 
 #include <algorithm>
-
 #include <utility>
 
 namespace {
@@ -254,6 +253,8 @@ void PrinterManager::prepareForExpectedPrint()
     if (!m_prepared) {
         m_prepared = m_worker.hold();
         m_worker.preload();
+        // The page is checked with poppler when the print starts: its module too (it stays).
+        m_worker.run<bool>(this, [] { return PdfDocument::loadModule(); }, {});
     }
     m_prepareTimer.start(static_cast<int>(left + prepareGraceMs + 1));
 }

@@ -60,8 +60,8 @@ public:
     // left run out; a job CUPS no longer knows is a failure whose outcome is unknown.
     void followJob(const QString& queue, int jobId, const QString& fileName, int secondsLeft, PrintDone done);
     // A print is planned for `date`: the CUPS module is loaded a few seconds ahead and kept
-    // until a print begins (or a while after the date, when none came), so that loading it
-    // does not delay the job.
+    // until a print begins (or a while after the date, when none came), and the PDF module
+    // with it, so that loading them does not delay the job.
     void expectPrintAt(const QDateTime& date);
 
     // Shows the PDF chooser; a choice becomes the custom page at once.
