@@ -23,7 +23,7 @@ public:
     // From another thread, once the leasing thread has ended.
     static void release();
 
-    // Times the module was loaded, for tests and the console.
+    // Times the module was loaded in this process.
     static int loadCount();
     // Each load leaks one of the process's pthread keys inside libcups: after this many
     // unloads the module stays.
