@@ -8,11 +8,13 @@
 #include <optional>
 
 // The CUPS server this process talks to (CUPS_SERVER, client.conf, else the local
-// scheduler): its queues and their state, PDF jobs sent to a queue, and what became of
-// them. The server is the one named when the object is made; the calls themselves may
-// run on any thread. Calls on one thread share a kept connection (a new one when the
-// server has closed it), with a short connect and answer timeout, so a dead or silent
-// server ends as an error instead of a hang; a connection that failed is not kept.
+// scheduler), as the calling thread finds it at each call: its queues and their state,
+// PDF jobs sent to a queue, and what became of them. The calls run on the calling thread
+// through the CUPS module (libcups stays out of the app until then; see CupsModule) and
+// are not for the GUI thread. Calls on one thread share a kept connection (a new one
+// when the server has closed it), with a short connect and answer timeout, so a dead or
+// silent server ends as an error instead of a hang; a connection that failed is not kept.
+// When the module cannot be loaded, each call fails with the reason.
 class CupsPrintSystem {
 public:
     using Options = QMap<QString, QString>;
@@ -68,7 +70,8 @@ public:
     // Nothing when the job is cancelled (or had already ended), else why not.
     std::optional<QString> cancelJob(int jobId) const;
 
-    QString serverName() const { return QString::fromLocal8Bit(m_server); }
+    // The server the calling thread would talk to now (empty when the module cannot load).
+    QString serverName() const;
     // "idle", "processing", "stopped", or the number.
     static QString stateName(int state);
     // "pending", "held", "processing", "stopped", "canceled", "aborted", "completed".
@@ -78,5 +81,4 @@ public:
 
 private:
     int m_timeout;
-    QByteArray m_server;
 };

@@ -1,12 +1,9 @@
 #include "platform/PdfDocument.h"
 
-#include "platform/BuildInfo.h"
 #include "platform/Console.h"
+#include "platform/ModuleLocation.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QLibrary>
 
 #include <limits>
@@ -19,23 +16,12 @@ using PageCount = int (*)(const char*, int);
 PageCount pageCountFunction()
 {
     static const PageCount function = [] {
-        const QString name = QStringLiteral("pdf.so");
-        // Beside the app (its build tree too), then the install prefix: never a folder that
-        // only existed where the package was built.
-        const QStringList folders {
-            QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(INKOVARA_MODULE_DIR_FROM_BIN)),
-            QStringLiteral(INKOVARA_INSTALL_MODULE_DIR),
-        };
-        QString error = QStringLiteral("not found in ") + folders.join(QStringLiteral(", "));
-        for (const QString& folder : folders) {
-            const QString path = QDir(folder).filePath(name);
-            if (!QFileInfo(path).isFile())
-                continue;
-            QLibrary library(path);
+        QString error;
+        if (const std::optional<QString> path = ModuleLocation::find(QStringLiteral("pdf.so"), &error)) {
+            QLibrary library(*path);
             if (auto found = reinterpret_cast<PageCount>(library.resolve("inkovara_pdf_page_count")))
                 return found; // never unloaded
             error = library.errorString();
-            break;
         }
         Console::print(QStringLiteral("Unable to load the PDF module, no PDF can be opened: ") + error);
         return PageCount(nullptr);
@@ -44,6 +30,11 @@ PageCount pageCountFunction()
 }
 
 } // namespace
+
+bool PdfDocument::loadModule()
+{
+    return pageCountFunction() != nullptr;
+}
 
 std::optional<PdfDocument> PdfDocument::open(const QString& path)
 {

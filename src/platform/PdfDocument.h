@@ -11,6 +11,9 @@ class PdfDocument {
 public:
     // Nothing when the file is missing, unreadable, locked or not a PDF.
     static std::optional<PdfDocument> open(const QString& path);
+    // Loads the PDF module now, so that the first open does not wait for it; false when
+    // it cannot be loaded. Any thread.
+    static bool loadModule();
 
     QString path() const { return m_path; }
     int pageCount() const { return m_pageCount; }

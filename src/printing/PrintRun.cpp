@@ -44,6 +44,7 @@ PrintRun::PrintRun(PrinterManager* manager, const PdfDocument& document, const Q
     PrinterManager::PrintDone done, PrinterManager::JobAccepted accepted)
     : QObject(manager)
     , m_manager(manager)
+    , m_hold(manager->worker().hold())
     , m_pdf(document.data())
     , m_title(QFileInfo(document.path()).fileName())
     , m_fileName(fileName)
@@ -58,6 +59,7 @@ PrintRun::PrintRun(PrinterManager* manager, const QString& queue, int jobId, con
     int timeoutSeconds, PrinterManager::PrintDone done)
     : QObject(manager)
     , m_manager(manager)
+    , m_hold(manager->worker().hold())
     , m_fileName(fileName)
     , m_done(std::move(done))
     , m_following(true)
@@ -281,6 +283,7 @@ void PrintRun::finish(const PrinterManager::PrintOutcome& outcome)
     if (m_started)
         Q_EMIT m_manager->printingFinished();
     const PrinterManager::PrintDone done = std::move(m_done);
+    m_hold = {};
     deleteLater();
     if (done)
         done(outcome);

@@ -40,6 +40,7 @@ private:
     QString jobDescription(const CupsPrintSystem::JobStatus& status) const;
 
     PrinterManager* m_manager;
+    CupsWorker::Hold m_hold; // the module stays loaded from the start to the outcome
     QByteArray m_pdf;
     QString m_title;
     QString m_fileName;

@@ -15,6 +15,7 @@
 #include <QJsonObject>
 #include <QPointer>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -62,6 +63,8 @@ bool describesPageLayout(const QString& option)
 PrinterManager::PrinterManager(QObject* parent)
     : QObject(parent)
 {
+    m_prepareTimer.setSingleShot(true);
+    connect(&m_prepareTimer, &QTimer::timeout, this, &PrinterManager::prepareForExpectedPrint);
     updatePrinterList();
     loadCustomPDFPath();
 }
@@ -194,10 +197,13 @@ void PrinterManager::printTestPage(PrintDone done, JobAccepted accepted)
     const std::optional<QString> custom = m_customPDFPath;
     const std::optional<QString> builtIn
         = Bundle::main().pathForResource(QStringLiteral("testpage"), QStringLiteral("pdf"));
-    // Reading and checking the file may stall too (a network folder): on the worker.
+    // Reading and checking the file may stall too (a network folder): on the worker. The
+    // worker is held from here until the run that follows holds it.
+    auto hold = std::make_shared<CupsWorker::Hold>(m_worker.hold());
+    m_prepared.reset();
     m_worker.run<std::optional<PdfDocument>>(
         this, [custom, builtIn] { return openTestPage(custom, builtIn); },
-        [this, fileName, builtIn, done = std::move(done), accepted = std::move(accepted)](
+        [this, fileName, builtIn, hold, done = std::move(done), accepted = std::move(accepted)](
             const std::optional<PdfDocument>& document) {
             if (!document) {
                 if (!builtIn)
@@ -224,6 +230,33 @@ void PrinterManager::followJob(
 {
     auto* run = new PrintRun(this, queue, jobId, fileName, secondsLeft, std::move(done));
     run->start();
+}
+
+void PrinterManager::expectPrintAt(const QDateTime& date)
+{
+    m_expectedPrint = date;
+    prepareForExpectedPrint();
+}
+
+void PrinterManager::prepareForExpectedPrint()
+{
+    const qint64 left = QDateTime::currentDateTimeUtc().msecsTo(m_expectedPrint);
+    if (!m_expectedPrint.isValid() || left < -prepareGraceMs) {
+        m_prepared.reset(); // no print came
+        return;
+    }
+    if (left > prepareAheadMs) {
+        // A timer runs for at most a day (its interval is an int); it looks again then.
+        m_prepareTimer.start(static_cast<int>(std::min<qint64>(left - prepareAheadMs, 24 * 3600 * 1000)));
+        return;
+    }
+    if (!m_prepared) {
+        m_prepared = m_worker.hold();
+        m_worker.preload();
+        // The page is checked with poppler when the print starts: its module too (it stays).
+        m_worker.run<bool>(this, [] { return PdfDocument::loadModule(); }, {});
+    }
+    m_prepareTimer.start(static_cast<int>(left + prepareGraceMs + 1));
 }
 
 std::optional<CupsPrintSystem::Options> PrinterManager::loadPrintSettings() const

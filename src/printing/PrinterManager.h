@@ -5,9 +5,11 @@
 #include "platform/PdfDocument.h"
 #include "printing/PrintError.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 #include <functional>
 #include <optional>
@@ -57,6 +59,10 @@ public:
     // Follows a job sent before (by an earlier run) until CUPS ends it or the seconds
     // left run out; a job CUPS no longer knows is a failure whose outcome is unknown.
     void followJob(const QString& queue, int jobId, const QString& fileName, int secondsLeft, PrintDone done);
+    // A print is planned for `date`: the CUPS module is loaded a few seconds ahead and kept
+    // until a print begins (or a while after the date, when none came), and the PDF module
+    // with it, so that loading them does not delay the job.
+    void expectPrintAt(const QDateTime& date);
 
     // Shows the PDF chooser; a choice becomes the custom page at once.
     void selectCustomPDF();
@@ -94,9 +100,16 @@ private:
     static std::optional<PdfDocument> openTestPage(
         const std::optional<QString>& customPath, const std::optional<QString>& builtInPath);
 
+    void prepareForExpectedPrint();
+
     static constexpr int defaultJobTimeoutSeconds = 15 * 60;
+    static constexpr qint64 prepareAheadMs = 3000;
+    static constexpr qint64 prepareGraceMs = 5000;
 
     CupsWorker m_worker;
+    QDateTime m_expectedPrint;
+    QTimer m_prepareTimer;
+    std::optional<CupsWorker::Hold> m_prepared;
     bool m_listing = false;
     std::vector<std::function<void()>> m_listed; // waiting for the listing in flight
     std::optional<QString> m_selectedPrinter;

@@ -69,6 +69,8 @@ void ScheduleManager::setupTimerInternal()
         Qt::QueuedConnection);
     m_timer->schedule(deadline, [this] { timerFired(); });
     Console::print(QStringLiteral("Timer set to fire at wall time: ") + Console::date(date));
+    if (m_printerManager)
+        m_printerManager->expectPrintAt(date);
 
     scheduleHelperWakeup(date);
 }

@@ -17,6 +17,7 @@ namespace {
 const QStringList expectedFiles {
     QStringLiteral("bin/inkovara"),
     QStringLiteral("lib/inkovara/pdf.so"), // poppler, loaded when a PDF is first opened
+    QStringLiteral("lib/inkovara/cups.so"), // libcups, loaded while CUPS is talked to
     QStringLiteral("libexec/com.morvane.InkovaraHelper"),
     QStringLiteral("libexec/com.morvane.InkovaraHelper.client"),
     QStringLiteral("share/dbus-1/system-services/com.morvane.InkovaraHelper.service"),

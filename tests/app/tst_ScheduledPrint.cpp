@@ -1,7 +1,17 @@
 // End to end with a private cupsd: a print missed while the app was not running is
-// made at once after start, logged, and the next one is planned.
+// made at once after start, logged, and the next one is planned; libcups is unloaded after.
 #include "PrintFixture.h"
 #include "support/TestEnvironment.h"
+
+namespace {
+
+QByteArray librariesOf(qint64 pid)
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    return maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray("unreadable");
+}
+
+} // namespace
 
 class TestScheduledPrint : public QObject {
     Q_OBJECT
@@ -25,6 +35,8 @@ private Q_SLOTS:
         if (QTest::currentTestFailed())
             return;
         QVERIFY(app.lines().contains(QStringLiteral("Selected printer: Office_Inkjet")));
+        // Printed and idle: libcups has left the app again.
+        QTRY_VERIFY_WITH_TIMEOUT(!librariesOf(app.pid()).contains("libcups.so"), 20000);
         QVERIFY(app.terminate());
     }
 };

@@ -1,10 +1,26 @@
 #include "platform/Bundle.h"
+#include "platform/CupsModule.h"
 #include "platform/CupsPrintSystem.h"
+#include "platform/CupsWorker.h"
 #include "support/CupsServer.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>
 #include <QTest>
+
+#include <atomic>
+#include <future>
+#include <thread>
+
+namespace {
+
+bool moduleLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/cups.so");
+}
+
+} // namespace
 
 // Calls on one thread share a connection to cupsd. One the server has closed, or one
 // left behind by a request that timed out, must never spoil the next call.
@@ -20,6 +36,39 @@ private Q_SLOTS:
     }
 
     void cleanup() { m_server.reset(); }
+
+    // A thread of its own calling directly: the module stays for the rest of the process,
+    // as nobody can tell when that thread's libcups data is gone. An idle worker letting
+    // go of it must not unload it under that thread, whose end would then crash.
+    void aCallFromAnyThreadKeepsTheModule()
+    {
+        QVERIFY(!moduleLoaded());
+        std::promise<void> finish;
+        std::atomic<bool> called = false;
+        CupsPrintSystem::Destinations direct;
+        std::thread caller([&] {
+            direct = CupsPrintSystem(1500).destinations();
+            called = true;
+            finish.get_future().wait();
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(called, 20000);
+        for (int round = 0; round < 2; ++round) {
+            CupsWorker worker(std::chrono::milliseconds(50));
+            QObject context;
+            std::optional<CupsPrintSystem::Destinations> viaWorker;
+            worker.run<CupsPrintSystem::Destinations>(
+                &context, [] { return CupsPrintSystem(1500).destinations(); },
+                [&viaWorker](const CupsPrintSystem::Destinations& result) { viaWorker = result; });
+            QTRY_VERIFY_WITH_TIMEOUT(viaWorker.has_value(), 20000);
+            QCOMPARE(viaWorker->names, QStringList { queue });
+            QTest::qWait(200); // past the idle time: its thread ends and lets go
+        } // and it has gone, its last thread with it
+        QVERIFY(moduleLoaded());
+        finish.set_value();
+        caller.join();
+        QCOMPARE(direct.names, QStringList { queue });
+        QCOMPARE(CupsModule::loadCount(), 1); // never unloaded, never loaded again
+    }
 
     void aPrintRunsOnAnyConnection_data()
     {

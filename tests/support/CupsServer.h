@@ -12,7 +12,7 @@ class QLocalServer;
 
 // A private CUPS scheduler for tests: its own cupsd.conf, cups-files.conf, spool, log
 // and cache folders under a temporary folder, listening only on a Unix socket. While it
-// lives, CUPS_SERVER (and libcups' cached server name) point the whole process at it;
+// lives, CUPS_SERVER points the whole process at it;
 // the destructor stops cupsd by its PID and restores the previous server.
 //
 // Queues write PDF files (the Generic PDF driver on a file: device), so a test can
