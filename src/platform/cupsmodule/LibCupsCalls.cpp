@@ -260,8 +260,24 @@ CupsPrintSystem::Submission LibCupsCalls::submitPdf(const QString& queue, const 
 
     const QByteArray queueName = queue.toUtf8();
     const QByteArray jobTitle = title.toUtf8();
-    const int jobId = cupsCreateJob(http.get(), queueName.constData(), jobTitle.constData(), optionCount, cupsOptions);
+    // Create-Job asked directly: cupsCreateJob first fetches the queue's whole description
+    // twice over, which took longer than everything else in a print.
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
+        queueName.constData());
+    ipp_t* request = ippNewRequest(IPP_OP_CREATE_JOB);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    if (!jobTitle.isEmpty())
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, jobTitle.constData());
+    cupsEncodeOptions2(request, optionCount, cupsOptions, IPP_TAG_OPERATION);
+    cupsEncodeOptions2(request, optionCount, cupsOptions, IPP_TAG_JOB);
     cupsFreeOptions(optionCount, cupsOptions);
+    const QByteArray resource = QByteArray("/printers/") + queueName;
+    const IppMessage created(cupsDoRequest(http.get(), request, resource.constData()));
+    ipp_attribute_t* jobIdAttribute
+        = failed(created) ? nullptr : ippFindAttribute(created.get(), "job-id", IPP_TAG_INTEGER);
+    const int jobId = jobIdAttribute ? ippGetInteger(jobIdAttribute, 0) : 0;
     if (jobId <= 0) {
         result.error = requestError(http.get(), server);
         http.discard();
