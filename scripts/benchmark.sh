@@ -25,7 +25,7 @@
 # Usage: scripts/benchmark.sh [build-folder]
 #   The build folder must be outside the checkout (default: $TMPDIR/inkovara-bench-build,
 #   Release). RUNS (default 11, at least 11) runs of each side; IDLE_SECONDS (30) and
-#   SETTLE_SECONDS (35) for the idle measurement; JOBS (4) compile jobs; ONLY picks sections
+#   SETTLE_SECONDS (65) for the idle measurement; JOBS (4) compile jobs; ONLY picks sections
 #   (comma-separated: start, open, idle, print, stalls, log, views; all by default).
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
@@ -37,8 +37,9 @@ esac
 runs=${RUNS:-11}
 [ "$runs" -ge 11 ] || { echo "RUNS must be at least 11" >&2; exit 1; }
 idle_seconds=${IDLE_SECONDS:-30}
-# Qt's pixmap cache checks itself once, 30 s after the icon was painted; start later.
-settle_seconds=${SETTLE_SECONDS:-35}
+# Once-only events come first: Qt's pixmap cache checks itself 30 s after the icon was
+# painted, and a location request with no fix gives up 60 s after start. Start later.
+settle_seconds=${SETTLE_SECONDS:-65}
 
 for tool in Xvfb trayer xdotool cupsd lpadmin lpstat lp python3; do
   command -v "$tool" >/dev/null || { echo "missing: $tool (scripts/install-deps.sh)" >&2; exit 1; }

@@ -25,7 +25,6 @@
 
 #include <utility>
 
-#include <malloc.h>
 
 namespace {
 
@@ -116,8 +115,6 @@ void AppDelegate::applicationDidFinishLaunching()
         createStatusItem(false);
     // After an upgrade the old binary is no longer the app the helper serves.
     new UpgradeRestarter(m_printerManager.get(), m_scheduleManager.get(), m_popover.get(), this);
-    // Building the views leaves freed heap behind; a tray app lives long, give it back.
-    ::malloc_trim(0);
     if (std::exchange(m_openWhenLaunched, false))
         togglePopover();
 }
