@@ -2,6 +2,7 @@
 
 #include "app/HelperInstallerTemplates.h"
 #include "platform/BuildInfo.h"
+#include "platform/PathTrust.h"
 #include "platform/PrivateFile.h"
 #include "shared/HelperIdentity.h"
 
@@ -103,34 +104,6 @@ QString HelperInstallerStep::packagedAppPath()
     return QStringLiteral(INKOVARA_INSTALLED_APP);
 }
 
-QString HelperInstallerStep::changeableByOthers(const QString& path, uint uid)
-{
-    // The file and every folder above it, along the path as given and along the one
-    // its links lead to: whoever can change one of them can put their own program
-    // where root will run it.
-    const QString canonical = QFileInfo(path).canonicalFilePath();
-    if (canonical.isEmpty())
-        return path + QStringLiteral(" cannot be examined");
-    for (QString current : { QFileInfo(path).absoluteFilePath(), canonical }) {
-        while (true) {
-            struct stat info { };
-            if (::lstat(QFile::encodeName(current).constData(), &info) != 0)
-                return current + QStringLiteral(" cannot be examined");
-            if (info.st_uid != 0 && info.st_uid != uid)
-                return current + QStringLiteral(" belongs to another user (uid %1)").arg(info.st_uid);
-            // A sticky folder (like /tmp) lets others add files, not replace ours; a
-            // link's own mode means nothing.
-            const bool sticky = S_ISDIR(info.st_mode) && (info.st_mode & S_ISVTX);
-            if ((info.st_mode & (S_IWGRP | S_IWOTH)) && !sticky && !S_ISLNK(info.st_mode))
-                return current + QStringLiteral(" can be changed by other users");
-            if (current == QLatin1String("/"))
-                break;
-            current = QFileInfo(current).path();
-        }
-    }
-    return {};
-}
-
 QString HelperInstallerStep::dbusServicePath(const QString& targetRoot)
 {
     return underRoot(targetRoot,
@@ -158,7 +131,7 @@ bool HelperInstallerStep::install(const Paths& paths, QString* error)
     }
     // Run as root: the files must be the asking user's (or root's) alone.
     for (const QString& file : { paths.helperSource, paths.appExecutable }) {
-        const QString reason = changeableByOthers(file, paths.requestingUid);
+        const QString reason = PathTrust::changeableByOthers(file, paths.requestingUid);
         if (!reason.isEmpty()) {
             *error = QStringLiteral("Refusing to install the helper from ") + file + QStringLiteral(": ") + reason;
             return false;

@@ -36,9 +36,6 @@ QString installedHelperPath(const QString& targetRoot);
 // Where a package or `cmake --install` puts it, and the app that goes with it.
 QString packagedHelperPath(const QString& targetRoot);
 QString packagedAppPath();
-// Empty when only root and `uid` can change `path` and the folders above it; else
-// the reason.
-QString changeableByOthers(const QString& path, uint uid);
 // Files of the installation, under the target root.
 QString dbusServicePath(const QString& targetRoot);
 QString dbusPolicyPath(const QString& targetRoot);

@@ -1,6 +1,7 @@
 #include "platform/ModuleLocation.h"
 
 #include "platform/BuildInfo.h"
+#include "platform/PathTrust.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -8,36 +9,78 @@
 
 #include <mutex>
 
+#include <limits.h>
+#include <unistd.h>
+
 namespace {
 
 std::mutex testFolderMutex;
 QString testFolder;
+
+// The kernel's name for the running executable. Once the file has been replaced (an
+// upgrade), the link reads "<path> (deleted)"; the path is still where the app lives.
+QString readExecutableFolder()
+{
+    char buffer[PATH_MAX];
+    const ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer);
+    if (length <= 0 || static_cast<size_t>(length) >= sizeof buffer)
+        return {};
+    QString binary = QString::fromLocal8Bit(buffer, static_cast<qsizetype>(length));
+    const QString deleted = QStringLiteral(" (deleted)");
+    if (binary.endsWith(deleted) && !QFileInfo::exists(binary))
+        binary.chop(deleted.size());
+    if (!QDir::isAbsolutePath(binary))
+        return {};
+    return QDir::cleanPath(binary.left(binary.lastIndexOf(QLatin1Char('/')) + 1));
+}
+
+// Read as the process starts, before anything can replace the executable.
+const QString startFolder = readExecutableFolder();
 
 QStringList folders()
 {
     {
         const std::lock_guard lock(testFolderMutex);
         if (!testFolder.isEmpty())
-            return { testFolder };
+            return { QDir(testFolder).absolutePath() };
     }
-    // The executable's own folder, read from the kernel: QCoreApplication's answer is
-    // not for worker threads.
-    const QString binary = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-    return {
-        QDir(QFileInfo(binary).path()).filePath(QStringLiteral(INKOVARA_MODULE_DIR_FROM_BIN)),
-        QStringLiteral(INKOVARA_INSTALL_MODULE_DIR),
-    };
+    QStringList searched;
+    const QString beside = ModuleLocation::executableFolder();
+    if (!beside.isEmpty())
+        searched.append(QDir::cleanPath(beside + QStringLiteral("/" INKOVARA_MODULE_DIR_FROM_BIN)));
+    const QString installed = QDir::cleanPath(QStringLiteral(INKOVARA_INSTALL_MODULE_DIR));
+    if (!searched.contains(installed))
+        searched.append(installed);
+    return searched;
 }
 
 } // namespace
+
+QString ModuleLocation::executableFolder()
+{
+    // Static initialisation order across files is not fixed: a module looked for by
+    // another file's initialiser reads the link itself.
+    static const QString folder = startFolder.isEmpty() ? readExecutableFolder() : startFolder;
+    return folder;
+}
 
 std::optional<QString> ModuleLocation::find(const QString& fileName, QString* error)
 {
     const QStringList searched = folders();
     for (const QString& folder : searched) {
+        if (!QDir::isAbsolutePath(folder))
+            continue;
         const QString path = QDir(folder).filePath(fileName);
-        if (QFileInfo(path).isFile())
-            return QDir::cleanPath(path);
+        if (!QFileInfo(path).isFile())
+            continue;
+        // The first module found decides: one that another user could have put there
+        // is refused, not passed over for another.
+        const QString untrusted = PathTrust::changeableByOthers(path, ::geteuid());
+        if (!untrusted.isEmpty()) {
+            *error = QStringLiteral("refusing ") + path + QStringLiteral(": ") + untrusted;
+            return std::nullopt;
+        }
+        return QDir::cleanPath(path);
     }
     *error = fileName + QStringLiteral(" not found in ") + searched.join(QStringLiteral(", "));
     return std::nullopt;
