@@ -13,6 +13,7 @@ CupsPrintSystem::Destinations CupsPrintSystem::destinations() const
     Destinations result;
     if (CupsCalls* calls = CupsModule::calls(&result.error))
         return calls->destinations(m_timeout);
+    result.moduleFailed = true;
     return result;
 }
 

@@ -23,6 +23,7 @@ public:
         QStringList names; // in the order CUPS lists them
         std::optional<QString> defaultName;
         QString error; // set when the server could not be asked
+        bool moduleFailed = false; // the CUPS module could not be loaded (error says why)
     };
 
     struct QueueState {

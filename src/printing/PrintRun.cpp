@@ -113,6 +113,11 @@ void PrintRun::choosePrinter()
     if (!selected || selected->isEmpty()) {
         if (relistThen(&PrintRun::choosePrinter))
             return;
+        // No printers because the print system cannot be reached at all: that is the reason.
+        if (const QString moduleError = m_manager->printModuleError(); !moduleError.isEmpty()) {
+            fail(PrintError::printOperationFailed(moduleError));
+            return;
+        }
         Console::print(resultText("printer_error_no_printer_selected"));
         finish({ PrintError::noPrinterSelected(), m_fileName });
         return;

@@ -132,6 +132,14 @@ void PrinterManager::updatePrinterList(std::function<void()> done)
 
 void PrinterManager::showPrinterList(const CupsPrintSystem::Destinations& destinations)
 {
+    // Without the module there is no list to show: say why, not just that it is empty.
+    const QString moduleError = destinations.moduleFailed ? destinations.error : QString();
+    if (!moduleError.isEmpty())
+        Console::print(moduleError);
+    if (m_printModuleError != moduleError) {
+        m_printModuleError = moduleError;
+        Q_EMIT printModuleErrorChanged();
+    }
     Console::print(QStringLiteral("系统默认打印机: ") + destinations.defaultName.value_or(QString()));
 
     if (m_availablePrinters != destinations.names) {

@@ -49,6 +49,10 @@ public:
     // when the answer is in, then `done` runs.
     void updatePrinterList(std::function<void()> done = {});
     bool isUpdatingPrinterList() const { return m_listing; }
+    // Why the last listing could not ask the print system at all ("Unable to load the
+    // print module: <reason>"); empty once the module loads. The printer list is empty
+    // then, and a print fails with this reason rather than for want of a printer.
+    QString printModuleError() const { return m_printModuleError; }
     std::optional<PdfDocument> loadTestPagePDF() const;
     // "default file", or the custom PDF's file name.
     QString testPageFileName() const;
@@ -88,6 +92,7 @@ Q_SIGNALS:
     void availablePrintersChanged();
     void customPDFPathChanged();
     void printerListUpdated();
+    void printModuleErrorChanged();
     // Tells the views a job is being handed to the print system, that CUPS took it and
     // is printing it, and when its outcome is known.
     void printingStarted();
@@ -114,6 +119,7 @@ private:
     std::vector<std::function<void()>> m_listed; // waiting for the listing in flight
     std::optional<QString> m_selectedPrinter;
     QStringList m_availablePrinters;
+    QString m_printModuleError;
     std::optional<QString> m_customPDFPath;
     PdfFileChooser* m_fileChooser = nullptr;
 };
