@@ -7,8 +7,10 @@ class CupsCalls;
 // The CUPS module (cups.so): loaded by the first thread that needs it and counted per
 // thread. A thread that leases it lets go once it has ended (libcups frees its
 // per-thread data when a thread ends, which it cannot do once unloaded); the module is
-// unloaded when no lease is left. Any other thread's first call loads it for the rest
-// of the process.
+// unloaded when no lease is left, but only the first time: each unload leaves libcups's
+// own data behind (its thread keys, avahi, nss: about 100 KB), so from the second load
+// on (the first print after the launch's printer listing) it stays for the rest of the
+// process. Any other thread's first call keeps it too.
 class CupsModule {
 public:
     // The module's calls for this thread, loading the module when it is not yet loaded;
@@ -25,8 +27,7 @@ public:
 
     // Times the module was loaded in this process.
     static int loadCount();
-    // Each load leaks one of the process's pthread keys inside libcups: after this many
-    // unloads the module stays.
-    static constexpr int defaultUnloadLimit = 64;
+    // After this many unloads the module stays.
+    static constexpr int defaultUnloadLimit = 1;
     static void setUnloadLimitForTesting(int limit);
 };

@@ -18,7 +18,8 @@ struct CupsWorkerState;
 //
 // The thread loads the CUPS module at its first print-system call. After `idleTime`
 // without a call, unless someone holds the worker, it closes its connection and ends,
-// and the module is unloaded once it has ended; the next call starts a new thread.
+// and lets go of the module once it has ended (which unloads it the first time only,
+// see CupsModule); the next call starts a new thread.
 class CupsWorker {
 public:
     // While a Hold lives the worker keeps its thread and the module (a print in flight).

@@ -1,5 +1,5 @@
 // End to end with a private cupsd: a print missed while the app was not running is
-// made at once after start, logged, and the next one is planned; libcups is unloaded after.
+// made at once after start, logged, and the next one is planned.
 #include "PrintFixture.h"
 #include "support/TestEnvironment.h"
 
@@ -35,8 +35,15 @@ private Q_SLOTS:
         if (QTest::currentTestFailed())
             return;
         QVERIFY(app.lines().contains(QStringLiteral("Selected printer: Office_Inkjet")));
-        // Printed and idle: libcups has left the app again.
-        QTRY_VERIFY_WITH_TIMEOUT(!librariesOf(app.pid()).contains("libcups.so"), 20000);
+        // The CUPS module the app printed with (kept for the next print, once a print
+        // has used it) is the one beside the app, whatever the working directory.
+        const QByteArray libraries = librariesOf(app.pid());
+        const QByteArray own
+            = QFile::encodeName(QDir(AppProcess::buildDirectory()).filePath(QStringLiteral("lib/inkovara/cups.so")));
+        for (const QByteArray& line : libraries.split('\n')) {
+            if (line.endsWith("/cups.so"))
+                QVERIFY2(line.endsWith(" " + own), line.constData());
+        }
         QVERIFY(app.terminate());
     }
 };

@@ -60,7 +60,12 @@ class TestCupsWorker : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { m_threads = threadCount(); }
+    void initTestCase()
+    {
+        m_threads = threadCount();
+        // The app unloads the module only once; here each test unloads it again.
+        CupsModule::setUnloadLimitForTesting(1000);
+    }
 
     void init()
     {

@@ -6,6 +6,7 @@
 #include "support/CupsServer.h"
 #include "support/TestEnvironment.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -25,6 +26,12 @@ bool moduleLoaded()
     return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/cups.so");
 }
 
+int threadCount()
+{
+    return static_cast<int>(
+        QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
 // A job sent by someone else (an earlier run of the app): its id, or 0.
 int submitWithLp(const QString& file)
 {
@@ -39,13 +46,17 @@ int submitWithLp(const QString& file)
 
 } // namespace
 
-// A print holds the print worker from its start to its outcome: the CUPS module is
-// loaded once for it, however far apart the job's status polls are, and goes after. A
-// planned print has it loaded a little ahead.
+// The launch's printer listing loads the CUPS module and lets it go; the first print
+// loads it again and it stays from then on (an unload leaves libcups's own data behind),
+// however many prints follow. A print holds the print worker from its start to its
+// outcome, however far apart the job's status polls are; a planned print holds it a
+// little ahead, and lets it go when the print does not come.
 class TestPrintModule : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { m_threads = threadCount(); }
+
     void init()
     {
         UserDefaults::standard().clear();
@@ -55,8 +66,6 @@ private Q_SLOTS:
         m_manager = std::make_unique<PrinterManager>();
         QVERIFY(waitForPrinterList(*m_manager));
         QCOMPARE(m_manager->selectedPrinter(), queue);
-        // The listing's load is over before the print begins.
-        QTRY_VERIFY_WITH_TIMEOUT(!moduleLoaded(), waitMs);
     }
 
     void cleanup()
@@ -66,17 +75,23 @@ private Q_SLOTS:
         UserDefaults::standard().clear();
     }
 
-    void aPrintLoadsTheModuleOnce_data()
+    void theLaunchListingLetsTheModuleGo()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!moduleLoaded(), waitMs);
+        QCOMPARE(CupsModule::loadCount(), 1);
+    }
+
+    void aPrintLoadsTheModuleOnceAndKeepsIt_data()
     {
         QTest::addColumn<bool>("follow");
         QTest::newRow("printed by this run") << false;
         QTest::newRow("a job followed from an earlier run") << true;
+        QTest::newRow("printed again") << false;
     }
 
-    void aPrintLoadsTheModuleOnce()
+    void aPrintLoadsTheModuleOnceAndKeepsIt()
     {
         QFETCH(bool, follow);
-        const int loads = CupsModule::loadCount();
         std::optional<PrinterManager::PrintOutcome> outcome;
         const auto done = [&outcome](const PrinterManager::PrintOutcome& result) { outcome = result; };
         if (follow) {
@@ -90,39 +105,42 @@ private Q_SLOTS:
         }
         QVERIFY(QTest::qWaitFor([&outcome] { return outcome.has_value(); }, 60000));
         QVERIFY2(outcome->succeeded(), qPrintable(outcome->error ? outcome->error->reason() : QString()));
-        QCOMPARE(CupsModule::loadCount(), loads + 1);
-        QTRY_VERIFY_WITH_TIMEOUT(!moduleLoaded(), waitMs);
+        // Once for the listing at launch, once for the first print: never again.
+        QCOMPARE(CupsModule::loadCount(), 2);
+        // The worker's thread ends when idle; the module stays.
+        QTRY_COMPARE_WITH_TIMEOUT(threadCount(), m_threads, waitMs);
+        QVERIFY(moduleLoaded());
     }
 
-    // A scheduled print a moment away finds the module loaded and kept for it.
+    // A scheduled print a moment away finds the module loaded and the worker held for it.
     void aPlannedPrintFindsTheModuleLoaded()
     {
-        const int loads = CupsModule::loadCount();
         m_manager->expectPrintAt(QDateTime::currentDateTimeUtc().addSecs(1));
-        QTRY_VERIFY_WITH_TIMEOUT(moduleLoaded(), waitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(threadCount() > m_threads, waitMs);
         QTest::qWait(1500); // past the worker's idle time
-        QVERIFY(moduleLoaded());
+        QVERIFY(threadCount() > m_threads);
         const auto outcome = printAndWait(*m_manager);
         QVERIFY(outcome);
         QVERIFY2(outcome->succeeded(), qPrintable(outcome->error ? outcome->error->reason() : QString()));
-        QCOMPARE(CupsModule::loadCount(), loads + 1);
-        QTRY_VERIFY_WITH_TIMEOUT(!moduleLoaded(), waitMs);
+        QCOMPARE(CupsModule::loadCount(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(threadCount(), m_threads, waitMs);
     }
 
-    // One a month away loads nothing yet; one that never comes is let go after its date.
+    // One a month away holds nothing yet; one that never comes is let go after its date.
     void aPlannedPrintThatDoesNotComeLetsGo()
     {
-        const int loads = CupsModule::loadCount();
+        QTRY_COMPARE_WITH_TIMEOUT(threadCount(), m_threads, waitMs);
         m_manager->expectPrintAt(QDateTime::currentDateTimeUtc().addDays(40));
         QTest::qWait(500);
-        QCOMPARE(CupsModule::loadCount(), loads);
+        QCOMPARE(threadCount(), m_threads);
         m_manager->expectPrintAt(QDateTime::currentDateTimeUtc().addSecs(1));
-        QTRY_VERIFY_WITH_TIMEOUT(moduleLoaded(), waitMs);
-        QTRY_VERIFY_WITH_TIMEOUT(!moduleLoaded(), waitMs);
-        QCOMPARE(CupsModule::loadCount(), loads + 1);
+        QTRY_VERIFY_WITH_TIMEOUT(threadCount() > m_threads, waitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(threadCount(), m_threads, waitMs);
+        QCOMPARE(CupsModule::loadCount(), 2);
     }
 
 private:
+    int m_threads = 0;
     std::unique_ptr<CupsServer> m_server;
     std::unique_ptr<PrinterManager> m_manager;
 };
