@@ -7,6 +7,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QDirIterator>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -27,6 +28,22 @@ const QStringList expectedFiles {
     QStringLiteral("share/applications/inkovara.desktop"),
     QStringLiteral("etc/xdg/autostart/inkovara.desktop"),
     QStringLiteral("share/icons/hicolor/scalable/apps/inkovara.svg"),
+};
+
+// The Qt plugins the app loads at run time (seen with QT_DEBUG_PLUGINS=1) and the
+// Debian package of each: nothing links them, so dpkg-shlibdeps cannot find them.
+struct PluginPackage {
+    const char* plugin; // under Qt's plugin folder
+    const char* package;
+};
+const PluginPackage pluginPackages[] = {
+    { "platforms/libqxcb.so", "libqt6gui6" }, // the X11 display and its tray
+    { "platforminputcontexts/libcomposeplatforminputcontextplugin.so", "libqt6gui6" },
+    { "imageformats/libqsvg.so", "libqt6svg6" }, // the SVG icons
+    { "iconengines/libqsvgicon.so", "libqt6svg6" },
+    { "tls/libqopensslbackend.so", "libqt6network6" }, // HTTPS to the weather service
+    { "position/libqtposition_geoclue2.so", "libqt6positioning6-plugins" }, // Smart mode's location
+    { "position/libqtposition_nmea.so", "libqt6positioning6-plugins" },
 };
 
 QString run(const QString& program, const QStringList& arguments, int* status, int timeoutMs = 240000)
@@ -115,6 +132,28 @@ private Q_SLOTS:
         for (const QString& file : expectedFiles)
             QVERIFY2(listing.contains(QStringLiteral(" ./usr/local/") + file + QLatin1Char('\n')),
                 qPrintable(file + '\n' + listing));
+
+        // A machine with only the package loads every plugin the app needs.
+        const QString depends = run(QStringLiteral("dpkg-deb"),
+            { QStringLiteral("--field"), QDir(target.path()).filePath(packages.first()), QStringLiteral("Depends") },
+            &status);
+        QVERIFY2(status == 0, qPrintable(depends));
+        QStringList dependencies;
+        for (const QString& relation : depends.split(QLatin1Char(','))) {
+            for (const QString& alternative : relation.split(QLatin1Char('|')))
+                dependencies.append(
+                    alternative.trimmed().section(QLatin1Char(' '), 0, 0).section(QLatin1Char(':'), 0, 0));
+        }
+        const QString pluginFolder = QLibraryInfo::path(QLibraryInfo::PluginsPath);
+        for (const PluginPackage& entry : pluginPackages) {
+            const QString package = QString::fromLatin1(entry.package);
+            QVERIFY2(dependencies.contains(package), qPrintable(package + QStringLiteral(" missing from: ") + depends));
+            // The plugin is that package's on this machine too.
+            const QString path = QDir(pluginFolder).filePath(QString::fromLatin1(entry.plugin));
+            const QString owner = run(QStringLiteral("dpkg-query"), { QStringLiteral("--search"), path }, &status);
+            QVERIFY2(status == 0 && owner.startsWith(package + QLatin1Char(':')),
+                qPrintable(path + QStringLiteral(": ") + owner));
+        }
     }
 
     // The package a distribution would ship: configured for /usr in a tree of its own
@@ -133,7 +172,8 @@ private Q_SLOTS:
                 QStringLiteral("-DCMAKE_INSTALL_PREFIX=/usr"), QStringLiteral("-DINKOVARA_TESTS=OFF") },
             &status, 600000);
         QVERIFY2(status == 0, qPrintable(output));
-        output = run(QStringLiteral("cmake"), { QStringLiteral("--build"), tree, QStringLiteral("-j4") }, &status, 1500000);
+        output = run(
+            QStringLiteral("cmake"), { QStringLiteral("--build"), tree, QStringLiteral("-j3") }, &status, 1500000);
         QVERIFY2(status == 0, qPrintable(output.right(4000)));
         QTemporaryDir out;
         output = run(QStringLiteral("cpack"),
@@ -147,7 +187,8 @@ private Q_SLOTS:
 
         const QString lintian = QStandardPaths::findExecutable(QStringLiteral("lintian"));
         QVERIFY2(!lintian.isEmpty(), "lintian is not installed (scripts/install-deps.sh installs it)");
-        const QString report = run(lintian, { QStringLiteral("--tag-display-limit"), QStringLiteral("0"), deb }, &status);
+        const QString report
+            = run(lintian, { QStringLiteral("--tag-display-limit"), QStringLiteral("0"), deb }, &status);
         QStringList complaints;
         for (const QString& line : report.split(QLatin1Char('\n'))) {
             if (line.startsWith(QLatin1String("E: ")) || line.startsWith(QLatin1String("W: ")))
@@ -163,10 +204,12 @@ private Q_SLOTS:
         QVERIFY(listing.contains(QStringLiteral(" ./usr/share/man/man1/inkovara.1.gz\n")));
         QVERIFY2(!listing.contains(QStringLiteral("./usr/local")), qPrintable(listing));
         QProcess extract;
-        extract.start(QStringLiteral("sh"), { QStringLiteral("-c"),
-            QStringLiteral("dpkg-deb --fsys-tarfile \"$1\" | tar -xO ./usr/libexec/inkovara/com.morvane.InkovaraHelper.client "
-                           "./usr/lib/systemd/system/com.morvane.InkovaraHelper.service"),
-            QStringLiteral("sh"), deb });
+        extract.start(QStringLiteral("sh"),
+            { QStringLiteral("-c"),
+                QStringLiteral(
+                    "dpkg-deb --fsys-tarfile \"$1\" | tar -xO ./usr/libexec/inkovara/com.morvane.InkovaraHelper.client "
+                    "./usr/lib/systemd/system/com.morvane.InkovaraHelper.service"),
+                QStringLiteral("sh"), deb });
         QVERIFY(extract.waitForFinished(60000));
         const QString files = QString::fromUtf8(extract.readAllStandardOutput());
         QVERIFY2(files.split(QLatin1Char('\n')).contains(QStringLiteral("/usr/bin/inkovara")), qPrintable(files));
