@@ -5,7 +5,7 @@
 // What the CUPS module (cups.so, the only part of the app that links libcups) does for
 // CupsPrintSystem. Each call runs on the calling thread against the server that thread
 // names now (CUPS_SERVER, client.conf, else the local scheduler), on the thread's kept
-// connection. Nothing returned may point into the module: it is unloaded when idle.
+// connection. Nothing returned may point into the module: it may be unloaded once idle.
 class CupsCalls {
 public:
     virtual CupsPrintSystem::Destinations destinations(int timeoutMilliseconds) = 0;
