@@ -250,7 +250,8 @@ void ScheduleConfigView::syncControls()
 
 void ScheduleConfigView::refreshSummary()
 {
-    m_summary->setText(scheduleSummary());
+    // A long place name without spaces wraps inside the box instead of running out of it.
+    m_summary->setText(ViewStyle::breakableText(scheduleSummary()));
 }
 
 ScheduleOption ScheduleConfigView::editedOption() const

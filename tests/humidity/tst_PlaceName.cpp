@@ -55,6 +55,25 @@ private Q_SLOTS:
         QTest::newRow("accents stay with their letter")
             << repeated(eAcute, 90) << repeated(eAcute, 79) + ellipsis;
         QTest::newRow("emoji not split") << repeated(globe, 85) << repeated(globe, 79) + ellipsis;
+
+        // One character made long by what follows its base keeps the base and three marks.
+        const QString acute(QChar(0x0301));
+        const QString stroke(QChar(0x0336));
+        const QString family = QString::fromUcs4(U"\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466");
+        QTest::newRow("thousands of accents on two letters")
+            << QStringLiteral("Z") + repeated(acute, 3000) + QStringLiteral("a") + repeated(stroke, 3000)
+            << QStringLiteral("Z") + repeated(acute, 3) + QStringLiteral("a") + repeated(stroke, 3);
+        QTest::newRow("accent-laden name cut after 79 characters")
+            << repeated(QStringLiteral("x") + repeated(acute, 50), 100)
+            << repeated(QStringLiteral("x") + repeated(acute, 3), 79) + ellipsis;
+        QTest::newRow("a run of joiners leaves none dangling")
+            << QStringLiteral("Lyon") + repeated(QString(QChar(0x200D)), 3000) + QStringLiteral(", France")
+            << "Lyon, France";
+        QTest::newRow("three accents stay") << QStringLiteral("Vie") + QChar(0x0302) + QChar(0x0323) + QChar(0x0301)
+                + QStringLiteral("t")
+                                            << QStringLiteral("Vie") + QChar(0x0302) + QChar(0x0323) + QChar(0x0301)
+                + QStringLiteral("t");
+        QTest::newRow("joined emoji stay whole") << repeated(family, 85) << repeated(family, 79) + ellipsis;
     }
 
     void forDisplay()

@@ -349,6 +349,38 @@ private Q_SLOTS:
         QCOMPARE(child<QLabel>(&view, "summaryLabel")->text(), sentence);
     }
 
+    // The longest place name the app shows, without a space in it, wraps inside the
+    // summary box: its end and the ellipsis stay visible; copied, it reads as written.
+    void longUnspacedPlaceWrapsInTheSummary_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::newRow("latin") << QString(79, QLatin1Char('W')) + QChar(0x2026);
+        QTest::newRow("arabic") << QString(79, QChar(0x0645)) + QChar(0x2026);
+        QTest::newRow("cjk") << QString(79, QChar(0x6C34)) + QChar(0x2026);
+    }
+
+    void longUnspacedPlaceWrapsInTheSummary()
+    {
+        QFETCH(QString, place);
+        FakeHumidityService fetcher;
+        fetcher.setCurrentLocation(place);
+        fetcher.setTodayHumidity(45.9);
+        TestAppContext context;
+        context.setFetcher(&fetcher);
+        ScheduleManager schedule(m_printers.get(), &context);
+        ScheduleConfigView view(option(ScheduleType::automatic, 7, 5), {}, &schedule);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        auto* summary = child<QLabel>(&view, "summaryLabel");
+        QVERIFY2(summary->minimumSizeHint().width() <= summary->width(),
+            qPrintable(QStringLiteral("needs %1 of %2 px")
+                           .arg(summary->minimumSizeHint().width())
+                           .arg(summary->width())));
+        QVERIFY(summary->height() >= summary->heightForWidth(summary->width()));
+        QCOMPARE(summary->text().remove(QChar(0x200B)), view.scheduleSummary());
+        QVERIFY(view.scheduleSummary().contains(place));
+    }
+
     void summaryFollowsEachChange()
     {
         ScheduleConfigView view(option(ScheduleType::daily, 7, 5), {}, m_schedule.get());

@@ -52,7 +52,7 @@ void SheetWindow::place()
     const QRect hostFrame = host->frameGeometry();
     QScreen* screen = host->screen();
     const QRect available
-        = screen ? screen->availableGeometry() : hostFrame.united(QRect(hostFrame.topLeft(), m_designedSize));
+        = screen ? PopupFamily::availableGeometry(screen) : hostFrame.united(QRect(hostFrame.topLeft(), m_designedSize));
     const QVariant opensUpwards = host->property(opensUpwardsProperty);
     const QRect frame = placement(hostFrame, m_designedSize, available,
         opensUpwards.isValid() ? std::optional<bool>(opensUpwards.toBool()) : std::nullopt);
