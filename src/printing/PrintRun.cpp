@@ -181,7 +181,8 @@ void PrintRun::onQueueState(const QString& queue, const CupsPrintSystem::QueueSt
     if (state.lookup == Lookup::missing) {
         if (relistThen(&PrintRun::choosePrinter))
             return;
-        fail(PrintError::printOperationFailed(Reason { own(QStringLiteral("The printer \"%@\" does not exist"), { queue }) }));
+        fail(PrintError::printOperationFailed(
+            Reason { own(QStringLiteral("The printer \"%@\" does not exist"), { queue }) }));
         return;
     }
     if (state.lookup == Lookup::failed) {
@@ -197,7 +198,8 @@ void PrintRun::onQueueState(const QString& queue, const CupsPrintSystem::QueueSt
             reason << QStringLiteral(", ") << own(QStringLiteral("not accepting jobs"));
         if (!state.stateMessage.isEmpty())
             reason << QStringLiteral(": ") + state.stateMessage;
-        reason << QStringLiteral(" (") << own(QStringLiteral("printer state reasons: %@"), { listOrNone(state.stateReasons) })
+        reason << QStringLiteral(" (")
+               << own(QStringLiteral("printer state reasons: %@"), { listOrNone(state.stateReasons) })
                << QStringLiteral(")");
         fail(PrintError::printOperationFailed(reason));
         return;
@@ -247,9 +249,9 @@ void PrintRun::poll()
 void PrintRun::onJobStatus(const CupsPrintSystem::JobStatus& status)
 {
     if (status.missing) {
-        fail(PrintError::printOperationFailed(Reason { own(
-            QStringLiteral("Job %1$d on \"%2$@\" is no longer known to the print system; its outcome is unknown"),
-            { m_jobId, m_queue }) }));
+        fail(PrintError::printOperationFailed(Reason {
+            own(QStringLiteral("Job %1$d on \"%2$@\" is no longer known to the print system; its outcome is unknown"),
+                { m_jobId, m_queue }) }));
         return;
     }
     if (status.known && status.completed()) {
@@ -257,15 +259,15 @@ void PrintRun::onJobStatus(const CupsPrintSystem::JobStatus& status)
         return;
     }
     if (status.known && status.finished()) {
-        fail(PrintError::printOperationFailed(
-            Reason { own(QStringLiteral("Job %1$d on \"%2$@\" was %3$@"), { m_jobId, m_queue, jobStateWord(status.state) }) }
+        fail(PrintError::printOperationFailed(Reason { own(QStringLiteral("Job %1$d on \"%2$@\" was %3$@"),
+                                                  { m_jobId, m_queue, jobStateWord(status.state) }) }
             + jobDescription(status)));
         return;
     }
     // Held or stopped: nothing will come out until someone steps in.
     if (status.known && status.waiting()) {
-        cancelAndFail(
-            Reason { own(QStringLiteral("Job %1$d on \"%2$@\" is %3$@"), { m_jobId, m_queue, jobStateWord(status.state) }) }
+        cancelAndFail(Reason { own(QStringLiteral("Job %1$d on \"%2$@\" is %3$@"),
+                          { m_jobId, m_queue, jobStateWord(status.state) }) }
             + jobDescription(status));
         return;
     }
@@ -283,7 +285,8 @@ void PrintRun::onJobStatus(const CupsPrintSystem::JobStatus& status)
 PrintError::Reason PrintRun::jobDescription(const CupsPrintSystem::JobStatus& status) const
 {
     if (!status.known)
-        return { QStringLiteral(" ("), own(QStringLiteral("job state unknown: %@"), { status.error }), QStringLiteral(")") };
+        return { QStringLiteral(" ("), own(QStringLiteral("job state unknown: %@"), { status.error }),
+            QStringLiteral(")") };
     Reason details { QStringLiteral(" ("),
         own(QStringLiteral("job state: %1$@; job state reasons: %2$@; printer state reasons: %3$@"),
             { jobStateWord(status.state), listOrNone(status.reasons), listOrNone(status.printerReasons) }) };

@@ -53,7 +53,8 @@ QString failureLine(const PrintError& error)
     // The app's own words of the reason in the in-app language; CUPS's stay as they came.
     const QString reason = error.reason().isEmpty()
         ? localized("printer_operation_failed_unknown")
-        : error.reason([](const QString& key) { return LocalizationManager::shared().localizedString(key, QString()); });
+        : error.reason(
+            [](const QString& key) { return LocalizationManager::shared().localizedString(key, QString()); });
     return StringFormat::format(localized("printer_error_print_operation_failed"), { reason });
 }
 

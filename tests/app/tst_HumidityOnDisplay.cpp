@@ -53,10 +53,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("screenshot");
         QTest::newRow("Berlin") << QByteArray("Berlin") << "Berlin, Germany"
                                 << "schedule_editor_smart.png";
-        QTest::newRow("hostile name")
-            << QByteArray(R"(Evil\u202e\n\tCity\u0007\u2066x\u2069 )") + QByteArray(3000, 'a')
-            << QStringLiteral("Evil City x ") + QString(67, QLatin1Char('a')) + QChar(0x2026)
-            << "schedule_editor_smart_hostile_place.png";
+        QTest::newRow("hostile name") << QByteArray(R"(Evil\u202e\n\tCity\u0007\u2066x\u2069 )") + QByteArray(3000, 'a')
+                                      << QStringLiteral("Evil City x ") + QString(67, QLatin1Char('a')) + QChar(0x2026)
+                                      << "schedule_editor_smart_hostile_place.png";
     }
 
     void smartSummaryNamesPlaceAndHumidity()
@@ -112,7 +111,8 @@ private Q_SLOTS:
         QTRY_COMPARE(editor->selectedType(), ScheduleType::automatic);
         auto* summary = editor->findChild<QLabel*>(QStringLiteral("summaryLabel"));
         QVERIFY(summary);
-        QCOMPARE(summary->text(), sentence + QStringLiteral("\n"));
+        // A long unspaced run carries break opportunities (zero-width spaces) to wrap.
+        QCOMPARE(QString(summary->text()).remove(QChar(0x200B)), sentence + QStringLiteral("\n"));
         QTest::qWait(300);
         QVERIFY(m_display.screenshot(AppProcess::screenshotPath(screenshot)));
         // A later hour, so there is a change to save (an unchanged editor saves nothing).
@@ -125,8 +125,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!editor || !editor->isVisible(), 10000);
         // The print log records the saved schedule with the same place and humidity.
         const QString record = QStringLiteral("User updated print schedule: ") + sentence;
-        QTRY_VERIFY(!delegate.logManager()->logs().isEmpty()
-            && delegate.logManager()->logs().first().message == record);
+        QTRY_VERIFY(
+            !delegate.logManager()->logs().isEmpty() && delegate.logManager()->logs().first().message == record);
         QVERIFY(m_display.click(QPoint(100, 650)));
         QTRY_VERIFY_WITH_TIMEOUT(!popover->isShown(), 10000);
     }

@@ -141,9 +141,9 @@ private Q_SLOTS:
             QTest::keyClick(&popover, Qt::Key_Tab);
             QWidget* focused = popover.focusWidget();
             QVERIFY2(focused && view->content()->isAncestorOf(focused),
-                qPrintable(QStringLiteral("Tab %1 went to %2").arg(step + 1).arg(focused ? nameOf(focused) : QString())));
-            const QRect area
-                = QRect(focused->mapTo(&popover, QPoint()), focused->size()).adjusted(-3, -3, 3, 3);
+                qPrintable(
+                    QStringLiteral("Tab %1 went to %2").arg(step + 1).arg(focused ? nameOf(focused) : QString())));
+            const QRect area = QRect(focused->mapTo(&popover, QPoint()), focused->size()).adjusted(-3, -3, 3, 3);
             const QImage with = popover.grab(area).toImage();
             focused->clearFocus();
             const QImage without = popover.grab(area).toImage();

@@ -399,16 +399,16 @@ private Q_SLOTS:
         QTest::mouseClick(child<QPushButton>(view.get(), "printNowButton"), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(results.texts.size(), 1, 30000);
 
-        const auto translated = [&](const char* key) {
-            return localization.localizedString(QString::fromUtf8(key), QString());
-        };
+        const auto translated
+            = [&](const char* key) { return localization.localizedString(QString::fromUtf8(key), QString()); };
         const QString shown = child<QLabel>(view.get(), "printOutcomeLabel")->text();
         for (const char* english : { "The printer", "is stopped", "printer state reasons", "Printing failed" })
             QVERIFY2(!shown.contains(QLatin1String(english)), qPrintable(english + QStringLiteral(" in ") + shown));
         for (const QString& kept : { stopped, QStringLiteral("Paper jam"), QStringLiteral("paused") })
             QVERIFY2(shown.contains(kept), qPrintable(kept + QStringLiteral(" not in ") + shown));
         QVERIFY2(shown.contains(translated("stopped")), qPrintable(shown));
-        QVERIFY2(shown.contains(StringFormat::format(translated("printer state reasons: %@"), { QStringLiteral("paused") })),
+        QVERIFY2(
+            shown.contains(StringFormat::format(translated("printer state reasons: %@"), { QStringLiteral("paused") })),
             qPrintable(shown));
         QVERIFY2(results.texts.first().endsWith(QStringLiteral("The printer \"EPSON_ET_2850\" is stopped: Paper jam "
                                                                "(printer state reasons: paused)")),
