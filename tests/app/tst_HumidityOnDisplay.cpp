@@ -53,9 +53,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("screenshot");
         QTest::newRow("Berlin") << QByteArray("Berlin") << "Berlin, Germany"
                                 << "schedule_editor_smart.png";
-        QTest::newRow("hostile name") << QByteArray(R"(Evil\u202e\n\tCity\u0007\u2066x\u2069 )") + QByteArray(3000, 'a')
-                                      << QStringLiteral("Evil City x ") + QString(67, QLatin1Char('a')) + QChar(0x2026)
-                                      << "schedule_editor_smart_hostile_place.png";
+        QTest::newRow("hostile name")
+            << QByteArray(R"(Evil\u202e\n\tCity\u0007\u2066x\u2069 )") + QByteArray(3000, 'a')
+            << QStringLiteral("Evil City x ") + QString(67, QLatin1Char('a')) + QChar(0x2026)
+            << "schedule_editor_smart_hostile_place.png";
     }
 
     void smartSummaryNamesPlaceAndHumidity()
@@ -125,8 +126,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!editor || !editor->isVisible(), 10000);
         // The print log records the saved schedule with the same place and humidity.
         const QString record = QStringLiteral("User updated print schedule: ") + sentence;
-        QTRY_VERIFY(
-            !delegate.logManager()->logs().isEmpty() && delegate.logManager()->logs().first().message == record);
+        QTRY_VERIFY(!delegate.logManager()->logs().isEmpty()
+            && delegate.logManager()->logs().first().message == record);
         QVERIFY(m_display.click(QPoint(100, 650)));
         QTRY_VERIFY_WITH_TIMEOUT(!popover->isShown(), 10000);
     }
