@@ -363,5 +363,93 @@
         <source>The update feed gives no safe download address.</source>
         <translation>لا يذكر موجز التحديثات عنوان تنزيل آمنًا.</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>لا شيء</translation>
+    </message>
+    <message>
+        <source>idle</source>
+        <translation>خاملة</translation>
+    </message>
+    <message>
+        <source>processing</source>
+        <translation>قيد المعالجة</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>متوقفة</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>قيد الانتظار</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>معلّقة</translation>
+    </message>
+    <message>
+        <source>canceled</source>
+        <translation>ملغاة</translation>
+    </message>
+    <message>
+        <source>aborted</source>
+        <translation>مُجهَضة</translation>
+    </message>
+    <message>
+        <source>completed</source>
+        <translation>مكتملة</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%@&quot; does not exist</source>
+        <translation>الطابعة "%@" غير موجودة</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1$@&quot; is %2$@</source>
+        <translation>حالة الطابعة "%1$@": %2$@</translation>
+    </message>
+    <message>
+        <source>not accepting jobs</source>
+        <translation>لا تقبل المهام</translation>
+    </message>
+    <message>
+        <source>printer state reasons: %@</source>
+        <translation>أسباب حالة الطابعة: %@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is no longer known to the print system; its outcome is unknown</source>
+        <translation>المهمة %1$d على "%2$@" لم تعد معروفة لنظام الطباعة؛ نتيجتها غير معروفة</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; was %3$@</source>
+        <translation>المهمة %1$d على "%2$@": %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is %3$@</source>
+        <translation>المهمة %1$d على "%2$@": %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; did not complete within %3$d s</source>
+        <translation>المهمة %1$d على "%2$@" لم تكتمل خلال %3$d ث</translation>
+    </message>
+    <message>
+        <source>job state unknown: %@</source>
+        <translation>حالة المهمة غير معروفة: %@</translation>
+    </message>
+    <message>
+        <source>job state: %1$@; job state reasons: %2$@; printer state reasons: %3$@</source>
+        <translation>حالة المهمة: %1$@؛ أسباب حالة المهمة: %2$@؛ أسباب حالة الطابعة: %3$@</translation>
+    </message>
+    <message>
+        <source>printer message: %@</source>
+        <translation>رسالة الطابعة: %@</translation>
+    </message>
+    <message>
+        <source>cancelling it failed: %@</source>
+        <translation>فشل إلغاؤها: %@</translation>
+    </message>
+    <message>
+        <source>the job was cancelled</source>
+        <translation>أُلغيت المهمة</translation>
+    </message>
 </context>
 </TS>

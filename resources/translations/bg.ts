@@ -363,5 +363,93 @@
         <source>The update feed gives no safe download address.</source>
         <translation>Каналът за обновления не посочва безопасен адрес за изтегляне.</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>няма</translation>
+    </message>
+    <message>
+        <source>idle</source>
+        <translation>в готовност</translation>
+    </message>
+    <message>
+        <source>processing</source>
+        <translation>обработва</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>спрян</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>чакащо</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>задържано</translation>
+    </message>
+    <message>
+        <source>canceled</source>
+        <translation>отменено</translation>
+    </message>
+    <message>
+        <source>aborted</source>
+        <translation>прекъснато</translation>
+    </message>
+    <message>
+        <source>completed</source>
+        <translation>завършено</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%@&quot; does not exist</source>
+        <translation>Принтерът „%@“ не съществува</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1$@&quot; is %2$@</source>
+        <translation>Принтерът „%1$@“: %2$@</translation>
+    </message>
+    <message>
+        <source>not accepting jobs</source>
+        <translation>не приема задания</translation>
+    </message>
+    <message>
+        <source>printer state reasons: %@</source>
+        <translation>причини за състоянието на принтера: %@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is no longer known to the print system; its outcome is unknown</source>
+        <translation>Задание %1$d на „%2$@“ вече не е известно на системата за печат; резултатът му е неизвестен</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; was %3$@</source>
+        <translation>Задание %1$d на „%2$@“: %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is %3$@</source>
+        <translation>Задание %1$d на „%2$@“: %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; did not complete within %3$d s</source>
+        <translation>Задание %1$d на „%2$@“ не завърши в рамките на %3$d с</translation>
+    </message>
+    <message>
+        <source>job state unknown: %@</source>
+        <translation>състоянието на заданието е неизвестно: %@</translation>
+    </message>
+    <message>
+        <source>job state: %1$@; job state reasons: %2$@; printer state reasons: %3$@</source>
+        <translation>състояние на заданието: %1$@; причини за състоянието на заданието: %2$@; причини за състоянието на принтера: %3$@</translation>
+    </message>
+    <message>
+        <source>printer message: %@</source>
+        <translation>съобщение от принтера: %@</translation>
+    </message>
+    <message>
+        <source>cancelling it failed: %@</source>
+        <translation>отменянето му не успя: %@</translation>
+    </message>
+    <message>
+        <source>the job was cancelled</source>
+        <translation>заданието беше отменено</translation>
+    </message>
 </context>
 </TS>

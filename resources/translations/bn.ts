@@ -363,5 +363,93 @@
         <source>The update feed gives no safe download address.</source>
         <translation>আপডেট ফিড কোনো নিরাপদ ডাউনলোড ঠিকানা দেয় না।</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>কিছু নেই</translation>
+    </message>
+    <message>
+        <source>idle</source>
+        <translation>নিষ্ক্রিয়</translation>
+    </message>
+    <message>
+        <source>processing</source>
+        <translation>প্রক্রিয়াধীন</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>থামানো</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>অপেক্ষমাণ</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>আটকে রাখা</translation>
+    </message>
+    <message>
+        <source>canceled</source>
+        <translation>বাতিল</translation>
+    </message>
+    <message>
+        <source>aborted</source>
+        <translation>বন্ধ করা হয়েছে</translation>
+    </message>
+    <message>
+        <source>completed</source>
+        <translation>সম্পন্ন</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%@&quot; does not exist</source>
+        <translation>প্রিন্টার "%@" নেই</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1$@&quot; is %2$@</source>
+        <translation>প্রিন্টার "%1$@": %2$@</translation>
+    </message>
+    <message>
+        <source>not accepting jobs</source>
+        <translation>কাজ গ্রহণ করছে না</translation>
+    </message>
+    <message>
+        <source>printer state reasons: %@</source>
+        <translation>প্রিন্টারের অবস্থার কারণ: %@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is no longer known to the print system; its outcome is unknown</source>
+        <translation>"%2$@"-এ কাজ %1$d প্রিন্ট সিস্টেমের কাছে আর পরিচিত নয়; এর ফলাফল অজানা</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; was %3$@</source>
+        <translation>"%2$@"-এ কাজ %1$d: %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is %3$@</source>
+        <translation>"%2$@"-এ কাজ %1$d: %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; did not complete within %3$d s</source>
+        <translation>"%2$@"-এ কাজ %1$d %3$d সেকেন্ডের মধ্যে শেষ হয়নি</translation>
+    </message>
+    <message>
+        <source>job state unknown: %@</source>
+        <translation>কাজের অবস্থা অজানা: %@</translation>
+    </message>
+    <message>
+        <source>job state: %1$@; job state reasons: %2$@; printer state reasons: %3$@</source>
+        <translation>কাজের অবস্থা: %1$@; কাজের অবস্থার কারণ: %2$@; প্রিন্টারের অবস্থার কারণ: %3$@</translation>
+    </message>
+    <message>
+        <source>printer message: %@</source>
+        <translation>প্রিন্টারের বার্তা: %@</translation>
+    </message>
+    <message>
+        <source>cancelling it failed: %@</source>
+        <translation>বাতিল করা যায়নি: %@</translation>
+    </message>
+    <message>
+        <source>the job was cancelled</source>
+        <translation>কাজটি বাতিল করা হয়েছে</translation>
+    </message>
 </context>
 </TS>

@@ -363,5 +363,93 @@ Si l’assistent està instal·lat, l’Inkovara activa l’ordinador poc abans 
         <source>The update feed gives no safe download address.</source>
         <translation>El canal d’actualitzacions no indica cap adreça de baixada segura.</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>cap</translation>
+    </message>
+    <message>
+        <source>idle</source>
+        <translation>inactiva</translation>
+    </message>
+    <message>
+        <source>processing</source>
+        <translation>processant</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>aturada</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>pendent</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>retinguda</translation>
+    </message>
+    <message>
+        <source>canceled</source>
+        <translation>cancel·lada</translation>
+    </message>
+    <message>
+        <source>aborted</source>
+        <translation>avortada</translation>
+    </message>
+    <message>
+        <source>completed</source>
+        <translation>completada</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%@&quot; does not exist</source>
+        <translation>La impressora «%@» no existeix</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1$@&quot; is %2$@</source>
+        <translation>La impressora «%1$@» està: %2$@</translation>
+    </message>
+    <message>
+        <source>not accepting jobs</source>
+        <translation>no accepta treballs</translation>
+    </message>
+    <message>
+        <source>printer state reasons: %@</source>
+        <translation>motius de l’estat de la impressora: %@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is no longer known to the print system; its outcome is unknown</source>
+        <translation>El treball %1$d a «%2$@» ja no és conegut pel sistema d’impressió; el resultat és desconegut</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; was %3$@</source>
+        <translation>El treball %1$d a «%2$@»: %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is %3$@</source>
+        <translation>El treball %1$d a «%2$@» està: %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; did not complete within %3$d s</source>
+        <translation>El treball %1$d a «%2$@» no s’ha completat en %3$d s</translation>
+    </message>
+    <message>
+        <source>job state unknown: %@</source>
+        <translation>estat del treball desconegut: %@</translation>
+    </message>
+    <message>
+        <source>job state: %1$@; job state reasons: %2$@; printer state reasons: %3$@</source>
+        <translation>estat del treball: %1$@; motius de l’estat del treball: %2$@; motius de l’estat de la impressora: %3$@</translation>
+    </message>
+    <message>
+        <source>printer message: %@</source>
+        <translation>missatge de la impressora: %@</translation>
+    </message>
+    <message>
+        <source>cancelling it failed: %@</source>
+        <translation>no s’ha pogut cancel·lar: %@</translation>
+    </message>
+    <message>
+        <source>the job was cancelled</source>
+        <translation>el treball s’ha cancel·lat</translation>
+    </message>
 </context>
 </TS>

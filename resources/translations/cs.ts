@@ -363,5 +363,93 @@ Je-li nainstalován pomocný program, Inkovara probudí počítač krátce před
         <source>The update feed gives no safe download address.</source>
         <translation>Kanál aktualizací neuvádí žádnou bezpečnou adresu ke stažení.</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>žádné</translation>
+    </message>
+    <message>
+        <source>idle</source>
+        <translation>nečinná</translation>
+    </message>
+    <message>
+        <source>processing</source>
+        <translation>zpracovává</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>zastavena</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>čeká</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>pozdržena</translation>
+    </message>
+    <message>
+        <source>canceled</source>
+        <translation>zrušena</translation>
+    </message>
+    <message>
+        <source>aborted</source>
+        <translation>přerušena</translation>
+    </message>
+    <message>
+        <source>completed</source>
+        <translation>dokončena</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%@&quot; does not exist</source>
+        <translation>Tiskárna „%@“ neexistuje</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1$@&quot; is %2$@</source>
+        <translation>Tiskárna „%1$@“: %2$@</translation>
+    </message>
+    <message>
+        <source>not accepting jobs</source>
+        <translation>nepřijímá úlohy</translation>
+    </message>
+    <message>
+        <source>printer state reasons: %@</source>
+        <translation>důvody stavu tiskárny: %@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is no longer known to the print system; its outcome is unknown</source>
+        <translation>Úloha %1$d na „%2$@“ již není tiskovému systému známa; její výsledek není znám</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; was %3$@</source>
+        <translation>Úloha %1$d na „%2$@“: %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is %3$@</source>
+        <translation>Úloha %1$d na „%2$@“: %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; did not complete within %3$d s</source>
+        <translation>Úloha %1$d na „%2$@“ nebyla dokončena do %3$d s</translation>
+    </message>
+    <message>
+        <source>job state unknown: %@</source>
+        <translation>stav úlohy neznámý: %@</translation>
+    </message>
+    <message>
+        <source>job state: %1$@; job state reasons: %2$@; printer state reasons: %3$@</source>
+        <translation>stav úlohy: %1$@; důvody stavu úlohy: %2$@; důvody stavu tiskárny: %3$@</translation>
+    </message>
+    <message>
+        <source>printer message: %@</source>
+        <translation>zpráva tiskárny: %@</translation>
+    </message>
+    <message>
+        <source>cancelling it failed: %@</source>
+        <translation>zrušení se nezdařilo: %@</translation>
+    </message>
+    <message>
+        <source>the job was cancelled</source>
+        <translation>úloha byla zrušena</translation>
+    </message>
 </context>
 </TS>

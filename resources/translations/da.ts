@@ -363,5 +363,93 @@ Når hjælpeprogrammet er installeret, vækker Inkovara computeren kort før en 
         <source>The update feed gives no safe download address.</source>
         <translation>Opdateringsfeedet angiver ingen sikker downloadadresse.</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>ingen</translation>
+    </message>
+    <message>
+        <source>idle</source>
+        <translation>ledig</translation>
+    </message>
+    <message>
+        <source>processing</source>
+        <translation>behandler</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>stoppet</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>venter</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>tilbageholdt</translation>
+    </message>
+    <message>
+        <source>canceled</source>
+        <translation>annulleret</translation>
+    </message>
+    <message>
+        <source>aborted</source>
+        <translation>afbrudt</translation>
+    </message>
+    <message>
+        <source>completed</source>
+        <translation>fuldført</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%@&quot; does not exist</source>
+        <translation>Printeren "%@" findes ikke</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1$@&quot; is %2$@</source>
+        <translation>Printeren "%1$@" er %2$@</translation>
+    </message>
+    <message>
+        <source>not accepting jobs</source>
+        <translation>modtager ikke job</translation>
+    </message>
+    <message>
+        <source>printer state reasons: %@</source>
+        <translation>årsager til printerens tilstand: %@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is no longer known to the print system; its outcome is unknown</source>
+        <translation>Job %1$d på "%2$@" er ikke længere kendt af udskriftssystemet; resultatet er ukendt</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; was %3$@</source>
+        <translation>Job %1$d på "%2$@" blev %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is %3$@</source>
+        <translation>Job %1$d på "%2$@" er %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; did not complete within %3$d s</source>
+        <translation>Job %1$d på "%2$@" blev ikke fuldført inden for %3$d s</translation>
+    </message>
+    <message>
+        <source>job state unknown: %@</source>
+        <translation>jobtilstand ukendt: %@</translation>
+    </message>
+    <message>
+        <source>job state: %1$@; job state reasons: %2$@; printer state reasons: %3$@</source>
+        <translation>jobtilstand: %1$@; årsager til jobtilstand: %2$@; årsager til printerens tilstand: %3$@</translation>
+    </message>
+    <message>
+        <source>printer message: %@</source>
+        <translation>printermeddelelse: %@</translation>
+    </message>
+    <message>
+        <source>cancelling it failed: %@</source>
+        <translation>annullering mislykkedes: %@</translation>
+    </message>
+    <message>
+        <source>the job was cancelled</source>
+        <translation>jobbet blev annulleret</translation>
+    </message>
 </context>
 </TS>

@@ -363,5 +363,93 @@ Ist das Hilfsprogramm installiert, weckt Inkovara den Computer kurz vor einem ge
         <source>The update feed gives no safe download address.</source>
         <translation>Der Update-Feed nennt keine sichere Download-Adresse.</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>idle</source>
+        <translation>bereit</translation>
+    </message>
+    <message>
+        <source>processing</source>
+        <translation>in Bearbeitung</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>angehalten</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>wartend</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>zurückgehalten</translation>
+    </message>
+    <message>
+        <source>canceled</source>
+        <translation>abgebrochen</translation>
+    </message>
+    <message>
+        <source>aborted</source>
+        <translation>fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>completed</source>
+        <translation>abgeschlossen</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%@&quot; does not exist</source>
+        <translation>Der Drucker „%@“ existiert nicht</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1$@&quot; is %2$@</source>
+        <translation>Der Drucker „%1$@“ ist %2$@</translation>
+    </message>
+    <message>
+        <source>not accepting jobs</source>
+        <translation>nimmt keine Aufträge an</translation>
+    </message>
+    <message>
+        <source>printer state reasons: %@</source>
+        <translation>Gründe für den Druckerstatus: %@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is no longer known to the print system; its outcome is unknown</source>
+        <translation>Auftrag %1$d auf „%2$@“ ist dem Drucksystem nicht mehr bekannt; sein Ergebnis ist unbekannt</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; was %3$@</source>
+        <translation>Auftrag %1$d auf „%2$@“: %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is %3$@</source>
+        <translation>Auftrag %1$d auf „%2$@“ ist %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; did not complete within %3$d s</source>
+        <translation>Auftrag %1$d auf „%2$@“ wurde nicht innerhalb von %3$d s abgeschlossen</translation>
+    </message>
+    <message>
+        <source>job state unknown: %@</source>
+        <translation>Auftragsstatus unbekannt: %@</translation>
+    </message>
+    <message>
+        <source>job state: %1$@; job state reasons: %2$@; printer state reasons: %3$@</source>
+        <translation>Auftragsstatus: %1$@; Gründe für den Auftragsstatus: %2$@; Gründe für den Druckerstatus: %3$@</translation>
+    </message>
+    <message>
+        <source>printer message: %@</source>
+        <translation>Druckermeldung: %@</translation>
+    </message>
+    <message>
+        <source>cancelling it failed: %@</source>
+        <translation>Abbrechen fehlgeschlagen: %@</translation>
+    </message>
+    <message>
+        <source>the job was cancelled</source>
+        <translation>der Auftrag wurde abgebrochen</translation>
+    </message>
 </context>
 </TS>

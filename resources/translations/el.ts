@@ -363,5 +363,93 @@
         <source>The update feed gives no safe download address.</source>
         <translation>Η ροή ενημερώσεων δεν δίνει ασφαλή διεύθυνση λήψης.</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>κανένας</translation>
+    </message>
+    <message>
+        <source>idle</source>
+        <translation>σε αδράνεια</translation>
+    </message>
+    <message>
+        <source>processing</source>
+        <translation>σε επεξεργασία</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>σε διακοπή</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>σε αναμονή</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>σε κράτηση</translation>
+    </message>
+    <message>
+        <source>canceled</source>
+        <translation>ακυρώθηκε</translation>
+    </message>
+    <message>
+        <source>aborted</source>
+        <translation>διακόπηκε</translation>
+    </message>
+    <message>
+        <source>completed</source>
+        <translation>ολοκληρώθηκε</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%@&quot; does not exist</source>
+        <translation>Ο εκτυπωτής «%@» δεν υπάρχει</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1$@&quot; is %2$@</source>
+        <translation>Ο εκτυπωτής «%1$@»: %2$@</translation>
+    </message>
+    <message>
+        <source>not accepting jobs</source>
+        <translation>δεν δέχεται εργασίες</translation>
+    </message>
+    <message>
+        <source>printer state reasons: %@</source>
+        <translation>αιτίες κατάστασης εκτυπωτή: %@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is no longer known to the print system; its outcome is unknown</source>
+        <translation>Η εργασία %1$d στον «%2$@» δεν είναι πλέον γνωστή στο σύστημα εκτύπωσης· το αποτέλεσμά της είναι άγνωστο</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; was %3$@</source>
+        <translation>Η εργασία %1$d στον «%2$@»: %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is %3$@</source>
+        <translation>Η εργασία %1$d στον «%2$@»: %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; did not complete within %3$d s</source>
+        <translation>Η εργασία %1$d στον «%2$@» δεν ολοκληρώθηκε μέσα σε %3$d δ</translation>
+    </message>
+    <message>
+        <source>job state unknown: %@</source>
+        <translation>άγνωστη κατάσταση εργασίας: %@</translation>
+    </message>
+    <message>
+        <source>job state: %1$@; job state reasons: %2$@; printer state reasons: %3$@</source>
+        <translation>κατάσταση εργασίας: %1$@· αιτίες κατάστασης εργασίας: %2$@· αιτίες κατάστασης εκτυπωτή: %3$@</translation>
+    </message>
+    <message>
+        <source>printer message: %@</source>
+        <translation>μήνυμα εκτυπωτή: %@</translation>
+    </message>
+    <message>
+        <source>cancelling it failed: %@</source>
+        <translation>η ακύρωση απέτυχε: %@</translation>
+    </message>
+    <message>
+        <source>the job was cancelled</source>
+        <translation>η εργασία ακυρώθηκε</translation>
+    </message>
 </context>
 </TS>

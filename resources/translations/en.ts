@@ -363,5 +363,93 @@ When the helper is installed, Inkovara wakes the computer shortly before a plann
         <source>The update feed gives no safe download address.</source>
         <translation>The update feed gives no safe download address.</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>idle</source>
+        <translation>idle</translation>
+    </message>
+    <message>
+        <source>processing</source>
+        <translation>processing</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>stopped</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>pending</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>held</translation>
+    </message>
+    <message>
+        <source>canceled</source>
+        <translation>canceled</translation>
+    </message>
+    <message>
+        <source>aborted</source>
+        <translation>aborted</translation>
+    </message>
+    <message>
+        <source>completed</source>
+        <translation>completed</translation>
+    </message>
+    <message>
+        <source>The printer "%@" does not exist</source>
+        <translation>The printer "%@" does not exist</translation>
+    </message>
+    <message>
+        <source>The printer "%1$@" is %2$@</source>
+        <translation>The printer "%1$@" is %2$@</translation>
+    </message>
+    <message>
+        <source>not accepting jobs</source>
+        <translation>not accepting jobs</translation>
+    </message>
+    <message>
+        <source>printer state reasons: %@</source>
+        <translation>printer state reasons: %@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on "%2$@" is no longer known to the print system; its outcome is unknown</source>
+        <translation>Job %1$d on "%2$@" is no longer known to the print system; its outcome is unknown</translation>
+    </message>
+    <message>
+        <source>Job %1$d on "%2$@" was %3$@</source>
+        <translation>Job %1$d on "%2$@" was %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on "%2$@" is %3$@</source>
+        <translation>Job %1$d on "%2$@" is %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on "%2$@" did not complete within %3$d s</source>
+        <translation>Job %1$d on "%2$@" did not complete within %3$d s</translation>
+    </message>
+    <message>
+        <source>job state unknown: %@</source>
+        <translation>job state unknown: %@</translation>
+    </message>
+    <message>
+        <source>job state: %1$@; job state reasons: %2$@; printer state reasons: %3$@</source>
+        <translation>job state: %1$@; job state reasons: %2$@; printer state reasons: %3$@</translation>
+    </message>
+    <message>
+        <source>printer message: %@</source>
+        <translation>printer message: %@</translation>
+    </message>
+    <message>
+        <source>cancelling it failed: %@</source>
+        <translation>cancelling it failed: %@</translation>
+    </message>
+    <message>
+        <source>the job was cancelled</source>
+        <translation>the job was cancelled</translation>
+    </message>
 </context>
 </TS>

@@ -363,5 +363,93 @@ Si el asistente está instalado, Inkovara activa el ordenador poco antes de una 
         <source>The update feed gives no safe download address.</source>
         <translation>El canal de actualizaciones no indica ninguna dirección de descarga segura.</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>idle</source>
+        <translation>inactiva</translation>
+    </message>
+    <message>
+        <source>processing</source>
+        <translation>procesando</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>detenida</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>pendiente</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>retenido</translation>
+    </message>
+    <message>
+        <source>canceled</source>
+        <translation>cancelado</translation>
+    </message>
+    <message>
+        <source>aborted</source>
+        <translation>abortado</translation>
+    </message>
+    <message>
+        <source>completed</source>
+        <translation>completado</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%@&quot; does not exist</source>
+        <translation>La impresora «%@» no existe</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1$@&quot; is %2$@</source>
+        <translation>La impresora «%1$@» está: %2$@</translation>
+    </message>
+    <message>
+        <source>not accepting jobs</source>
+        <translation>no acepta trabajos</translation>
+    </message>
+    <message>
+        <source>printer state reasons: %@</source>
+        <translation>motivos del estado de la impresora: %@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is no longer known to the print system; its outcome is unknown</source>
+        <translation>El trabajo %1$d en «%2$@» ya no es conocido por el sistema de impresión; su resultado es desconocido</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; was %3$@</source>
+        <translation>El trabajo %1$d en «%2$@»: %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is %3$@</source>
+        <translation>El trabajo %1$d en «%2$@» está: %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; did not complete within %3$d s</source>
+        <translation>El trabajo %1$d en «%2$@» no se completó en %3$d s</translation>
+    </message>
+    <message>
+        <source>job state unknown: %@</source>
+        <translation>estado del trabajo desconocido: %@</translation>
+    </message>
+    <message>
+        <source>job state: %1$@; job state reasons: %2$@; printer state reasons: %3$@</source>
+        <translation>estado del trabajo: %1$@; motivos del estado del trabajo: %2$@; motivos del estado de la impresora: %3$@</translation>
+    </message>
+    <message>
+        <source>printer message: %@</source>
+        <translation>mensaje de la impresora: %@</translation>
+    </message>
+    <message>
+        <source>cancelling it failed: %@</source>
+        <translation>no se pudo cancelar: %@</translation>
+    </message>
+    <message>
+        <source>the job was cancelled</source>
+        <translation>el trabajo se canceló</translation>
+    </message>
 </context>
 </TS>

@@ -363,5 +363,93 @@ Kui abiprogramm on paigaldatud, äratab Inkovara arvuti veidi enne plaanitud pri
         <source>The update feed gives no safe download address.</source>
         <translation>Uuenduste voog ei anna turvalist allalaadimisaadressi.</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>puuduvad</translation>
+    </message>
+    <message>
+        <source>idle</source>
+        <translation>ootel</translation>
+    </message>
+    <message>
+        <source>processing</source>
+        <translation>töötleb</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>peatatud</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>ootel</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>kinni peetud</translation>
+    </message>
+    <message>
+        <source>canceled</source>
+        <translation>tühistatud</translation>
+    </message>
+    <message>
+        <source>aborted</source>
+        <translation>katkestatud</translation>
+    </message>
+    <message>
+        <source>completed</source>
+        <translation>lõpetatud</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%@&quot; does not exist</source>
+        <translation>Printerit „%@“ ei ole olemas</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1$@&quot; is %2$@</source>
+        <translation>Printer „%1$@“: %2$@</translation>
+    </message>
+    <message>
+        <source>not accepting jobs</source>
+        <translation>ei võta töid vastu</translation>
+    </message>
+    <message>
+        <source>printer state reasons: %@</source>
+        <translation>printeri oleku põhjused: %@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is no longer known to the print system; its outcome is unknown</source>
+        <translation>Töö %1$d printeril „%2$@“ pole prindisüsteemile enam teada; selle tulemus on teadmata</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; was %3$@</source>
+        <translation>Töö %1$d printeril „%2$@“: %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is %3$@</source>
+        <translation>Töö %1$d printeril „%2$@“: %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; did not complete within %3$d s</source>
+        <translation>Töö %1$d printeril „%2$@“ ei lõppenud %3$d s jooksul</translation>
+    </message>
+    <message>
+        <source>job state unknown: %@</source>
+        <translation>töö olek teadmata: %@</translation>
+    </message>
+    <message>
+        <source>job state: %1$@; job state reasons: %2$@; printer state reasons: %3$@</source>
+        <translation>töö olek: %1$@; töö oleku põhjused: %2$@; printeri oleku põhjused: %3$@</translation>
+    </message>
+    <message>
+        <source>printer message: %@</source>
+        <translation>printeri teade: %@</translation>
+    </message>
+    <message>
+        <source>cancelling it failed: %@</source>
+        <translation>tühistamine ebaõnnestus: %@</translation>
+    </message>
+    <message>
+        <source>the job was cancelled</source>
+        <translation>töö tühistati</translation>
+    </message>
 </context>
 </TS>

@@ -363,5 +363,93 @@
         <source>The update feed gives no safe download address.</source>
         <translation>خوراک به‌روزرسانی هیچ نشانی دانلود امنی نمی‌دهد.</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>هیچ</translation>
+    </message>
+    <message>
+        <source>idle</source>
+        <translation>بیکار</translation>
+    </message>
+    <message>
+        <source>processing</source>
+        <translation>در حال پردازش</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>متوقف</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>در انتظار</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>نگه‌داشته</translation>
+    </message>
+    <message>
+        <source>canceled</source>
+        <translation>لغوشده</translation>
+    </message>
+    <message>
+        <source>aborted</source>
+        <translation>ناتمام‌مانده</translation>
+    </message>
+    <message>
+        <source>completed</source>
+        <translation>تکمیل‌شده</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%@&quot; does not exist</source>
+        <translation>چاپگر «%@» وجود ندارد</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1$@&quot; is %2$@</source>
+        <translation>وضعیت چاپگر «%1$@»: %2$@</translation>
+    </message>
+    <message>
+        <source>not accepting jobs</source>
+        <translation>کار نمی‌پذیرد</translation>
+    </message>
+    <message>
+        <source>printer state reasons: %@</source>
+        <translation>دلایل وضعیت چاپگر: %@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is no longer known to the print system; its outcome is unknown</source>
+        <translation>کار %1$d روی «%2$@» دیگر برای سیستم چاپ شناخته نیست؛ نتیجه‌اش نامعلوم است</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; was %3$@</source>
+        <translation>کار %1$d روی «%2$@»: %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is %3$@</source>
+        <translation>کار %1$d روی «%2$@»: %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; did not complete within %3$d s</source>
+        <translation>کار %1$d روی «%2$@» در %3$d ثانیه تمام نشد</translation>
+    </message>
+    <message>
+        <source>job state unknown: %@</source>
+        <translation>وضعیت کار نامعلوم: %@</translation>
+    </message>
+    <message>
+        <source>job state: %1$@; job state reasons: %2$@; printer state reasons: %3$@</source>
+        <translation>وضعیت کار: %1$@؛ دلایل وضعیت کار: %2$@؛ دلایل وضعیت چاپگر: %3$@</translation>
+    </message>
+    <message>
+        <source>printer message: %@</source>
+        <translation>پیام چاپگر: %@</translation>
+    </message>
+    <message>
+        <source>cancelling it failed: %@</source>
+        <translation>لغو آن ناموفق بود: %@</translation>
+    </message>
+    <message>
+        <source>the job was cancelled</source>
+        <translation>کار لغو شد</translation>
+    </message>
 </context>
 </TS>

@@ -363,5 +363,93 @@ Kun aputyökalu on asennettu, Inkovara herättää tietokoneen hieman ennen ajoi
         <source>The update feed gives no safe download address.</source>
         <translation>Päivityssyöte ei anna turvallista latausosoitetta.</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>ei mitään</translation>
+    </message>
+    <message>
+        <source>idle</source>
+        <translation>valmiustilassa</translation>
+    </message>
+    <message>
+        <source>processing</source>
+        <translation>käsittelee</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>pysäytetty</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>odottaa</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>pidätetty</translation>
+    </message>
+    <message>
+        <source>canceled</source>
+        <translation>peruttu</translation>
+    </message>
+    <message>
+        <source>aborted</source>
+        <translation>keskeytetty</translation>
+    </message>
+    <message>
+        <source>completed</source>
+        <translation>valmis</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%@&quot; does not exist</source>
+        <translation>Tulostinta ”%@” ei ole</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1$@&quot; is %2$@</source>
+        <translation>Tulostin ”%1$@”: %2$@</translation>
+    </message>
+    <message>
+        <source>not accepting jobs</source>
+        <translation>ei ota vastaan töitä</translation>
+    </message>
+    <message>
+        <source>printer state reasons: %@</source>
+        <translation>tulostimen tilan syyt: %@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is no longer known to the print system; its outcome is unknown</source>
+        <translation>Työ %1$d tulostimella ”%2$@” ei ole enää tulostusjärjestelmän tiedossa; sen lopputulos on tuntematon</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; was %3$@</source>
+        <translation>Työ %1$d tulostimella ”%2$@”: %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is %3$@</source>
+        <translation>Työ %1$d tulostimella ”%2$@”: %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; did not complete within %3$d s</source>
+        <translation>Työ %1$d tulostimella ”%2$@” ei valmistunut %3$d s:ssa</translation>
+    </message>
+    <message>
+        <source>job state unknown: %@</source>
+        <translation>työn tila tuntematon: %@</translation>
+    </message>
+    <message>
+        <source>job state: %1$@; job state reasons: %2$@; printer state reasons: %3$@</source>
+        <translation>työn tila: %1$@; työn tilan syyt: %2$@; tulostimen tilan syyt: %3$@</translation>
+    </message>
+    <message>
+        <source>printer message: %@</source>
+        <translation>tulostimen viesti: %@</translation>
+    </message>
+    <message>
+        <source>cancelling it failed: %@</source>
+        <translation>peruminen epäonnistui: %@</translation>
+    </message>
+    <message>
+        <source>the job was cancelled</source>
+        <translation>työ peruttiin</translation>
+    </message>
 </context>
 </TS>

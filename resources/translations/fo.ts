@@ -363,5 +363,93 @@ Tá ið hjálparforritið er innlagt, vekir Inkovara teldina stutt áðrenn eina
         <source>The update feed gives no safe download address.</source>
         <translation>Dagføringarrásin gevur onga trygga niðurtøkuadressu.</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>eingin</translation>
+    </message>
+    <message>
+        <source>idle</source>
+        <translation>ikki í gongd</translation>
+    </message>
+    <message>
+        <source>processing</source>
+        <translation>í gongd</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>steðgaður</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>bíðar</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>hildin aftur</translation>
+    </message>
+    <message>
+        <source>canceled</source>
+        <translation>strikaður</translation>
+    </message>
+    <message>
+        <source>aborted</source>
+        <translation>avbrotin</translation>
+    </message>
+    <message>
+        <source>completed</source>
+        <translation>liðugur</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%@&quot; does not exist</source>
+        <translation>Prentarin "%@" finst ikki</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1$@&quot; is %2$@</source>
+        <translation>Prentarin "%1$@": %2$@</translation>
+    </message>
+    <message>
+        <source>not accepting jobs</source>
+        <translation>tekur ikki ímóti arbeiðum</translation>
+    </message>
+    <message>
+        <source>printer state reasons: %@</source>
+        <translation>orsøk til støðu prentarans: %@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is no longer known to the print system; its outcome is unknown</source>
+        <translation>Arbeiði %1$d á "%2$@" er ikki longur kent í prentskipanini; úrslitið er ókent</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; was %3$@</source>
+        <translation>Arbeiði %1$d á "%2$@": %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is %3$@</source>
+        <translation>Arbeiði %1$d á "%2$@": %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; did not complete within %3$d s</source>
+        <translation>Arbeiði %1$d á "%2$@" varð ikki liðugt innan %3$d s</translation>
+    </message>
+    <message>
+        <source>job state unknown: %@</source>
+        <translation>støða arbeiðsins ókend: %@</translation>
+    </message>
+    <message>
+        <source>job state: %1$@; job state reasons: %2$@; printer state reasons: %3$@</source>
+        <translation>støða arbeiðsins: %1$@; orsøk til støðu arbeiðsins: %2$@; orsøk til støðu prentarans: %3$@</translation>
+    </message>
+    <message>
+        <source>printer message: %@</source>
+        <translation>boð frá prentaranum: %@</translation>
+    </message>
+    <message>
+        <source>cancelling it failed: %@</source>
+        <translation>strikingin miseydnaðist: %@</translation>
+    </message>
+    <message>
+        <source>the job was cancelled</source>
+        <translation>arbeiðið varð strikað</translation>
+    </message>
 </context>
 </TS>

@@ -363,5 +363,93 @@ Si l’assistant est installé, Inkovara réveille l’ordinateur peu avant une 
         <source>The update feed gives no safe download address.</source>
         <translation>Le flux de mises à jour n’indique aucune adresse de téléchargement sûre.</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>idle</source>
+        <translation>inactive</translation>
+    </message>
+    <message>
+        <source>processing</source>
+        <translation>en cours de traitement</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>arrêtée</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>en attente</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>suspendu</translation>
+    </message>
+    <message>
+        <source>canceled</source>
+        <translation>annulé</translation>
+    </message>
+    <message>
+        <source>aborted</source>
+        <translation>abandonné</translation>
+    </message>
+    <message>
+        <source>completed</source>
+        <translation>terminé</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%@&quot; does not exist</source>
+        <translation>L’imprimante « %@ » n’existe pas</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1$@&quot; is %2$@</source>
+        <translation>L’imprimante « %1$@ » : %2$@</translation>
+    </message>
+    <message>
+        <source>not accepting jobs</source>
+        <translation>n’accepte pas de tâches</translation>
+    </message>
+    <message>
+        <source>printer state reasons: %@</source>
+        <translation>raisons de l’état de l’imprimante : %@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is no longer known to the print system; its outcome is unknown</source>
+        <translation>La tâche %1$d sur « %2$@ » n’est plus connue du système d’impression ; son résultat est inconnu</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; was %3$@</source>
+        <translation>La tâche %1$d sur « %2$@ » : %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is %3$@</source>
+        <translation>La tâche %1$d sur « %2$@ » : %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; did not complete within %3$d s</source>
+        <translation>La tâche %1$d sur « %2$@ » ne s’est pas terminée en %3$d s</translation>
+    </message>
+    <message>
+        <source>job state unknown: %@</source>
+        <translation>état de la tâche inconnu : %@</translation>
+    </message>
+    <message>
+        <source>job state: %1$@; job state reasons: %2$@; printer state reasons: %3$@</source>
+        <translation>état de la tâche : %1$@ ; raisons de l’état de la tâche : %2$@ ; raisons de l’état de l’imprimante : %3$@</translation>
+    </message>
+    <message>
+        <source>printer message: %@</source>
+        <translation>message de l’imprimante : %@</translation>
+    </message>
+    <message>
+        <source>cancelling it failed: %@</source>
+        <translation>l’annulation a échoué : %@</translation>
+    </message>
+    <message>
+        <source>the job was cancelled</source>
+        <translation>la tâche a été annulée</translation>
+    </message>
 </context>
 </TS>

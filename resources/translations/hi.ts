@@ -363,5 +363,93 @@
         <source>The update feed gives no safe download address.</source>
         <translation>अपडेट फ़ीड कोई सुरक्षित डाउनलोड पता नहीं देती।</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>कोई नहीं</translation>
+    </message>
+    <message>
+        <source>idle</source>
+        <translation>निष्क्रिय</translation>
+    </message>
+    <message>
+        <source>processing</source>
+        <translation>प्रोसेस हो रहा है</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>रुका हुआ</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>प्रतीक्षा में</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>रोका गया</translation>
+    </message>
+    <message>
+        <source>canceled</source>
+        <translation>रद्द</translation>
+    </message>
+    <message>
+        <source>aborted</source>
+        <translation>निरस्त</translation>
+    </message>
+    <message>
+        <source>completed</source>
+        <translation>पूर्ण</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%@&quot; does not exist</source>
+        <translation>प्रिंटर "%@" मौजूद नहीं है</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1$@&quot; is %2$@</source>
+        <translation>प्रिंटर "%1$@": %2$@</translation>
+    </message>
+    <message>
+        <source>not accepting jobs</source>
+        <translation>कार्य स्वीकार नहीं कर रहा</translation>
+    </message>
+    <message>
+        <source>printer state reasons: %@</source>
+        <translation>प्रिंटर की स्थिति के कारण: %@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is no longer known to the print system; its outcome is unknown</source>
+        <translation>"%2$@" पर कार्य %1$d अब प्रिंट सिस्टम को ज्ञात नहीं है; इसका परिणाम अज्ञात है</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; was %3$@</source>
+        <translation>"%2$@" पर कार्य %1$d: %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is %3$@</source>
+        <translation>"%2$@" पर कार्य %1$d: %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; did not complete within %3$d s</source>
+        <translation>"%2$@" पर कार्य %1$d %3$d सेकंड में पूरा नहीं हुआ</translation>
+    </message>
+    <message>
+        <source>job state unknown: %@</source>
+        <translation>कार्य की स्थिति अज्ञात: %@</translation>
+    </message>
+    <message>
+        <source>job state: %1$@; job state reasons: %2$@; printer state reasons: %3$@</source>
+        <translation>कार्य की स्थिति: %1$@; कार्य की स्थिति के कारण: %2$@; प्रिंटर की स्थिति के कारण: %3$@</translation>
+    </message>
+    <message>
+        <source>printer message: %@</source>
+        <translation>प्रिंटर का संदेश: %@</translation>
+    </message>
+    <message>
+        <source>cancelling it failed: %@</source>
+        <translation>रद्द करना विफल रहा: %@</translation>
+    </message>
+    <message>
+        <source>the job was cancelled</source>
+        <translation>कार्य रद्द कर दिया गया</translation>
+    </message>
 </context>
 </TS>

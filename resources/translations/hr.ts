@@ -363,5 +363,93 @@ Ako je pomoćni program instaliran, Inkovara budi računalo malo prije zakazanog
         <source>The update feed gives no safe download address.</source>
         <translation>Izvor ažuriranja ne navodi sigurnu adresu za preuzimanje.</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>nema</translation>
+    </message>
+    <message>
+        <source>idle</source>
+        <translation>u mirovanju</translation>
+    </message>
+    <message>
+        <source>processing</source>
+        <translation>obrađuje</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>zaustavljen</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>na čekanju</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>zadržan</translation>
+    </message>
+    <message>
+        <source>canceled</source>
+        <translation>otkazan</translation>
+    </message>
+    <message>
+        <source>aborted</source>
+        <translation>prekinut</translation>
+    </message>
+    <message>
+        <source>completed</source>
+        <translation>dovršen</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%@&quot; does not exist</source>
+        <translation>Pisač „%@” ne postoji</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1$@&quot; is %2$@</source>
+        <translation>Pisač „%1$@”: %2$@</translation>
+    </message>
+    <message>
+        <source>not accepting jobs</source>
+        <translation>ne prima zadatke</translation>
+    </message>
+    <message>
+        <source>printer state reasons: %@</source>
+        <translation>razlozi stanja pisača: %@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is no longer known to the print system; its outcome is unknown</source>
+        <translation>Zadatak %1$d na „%2$@” više nije poznat sustavu ispisa; njegov ishod nije poznat</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; was %3$@</source>
+        <translation>Zadatak %1$d na „%2$@”: %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is %3$@</source>
+        <translation>Zadatak %1$d na „%2$@”: %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; did not complete within %3$d s</source>
+        <translation>Zadatak %1$d na „%2$@” nije dovršen u %3$d s</translation>
+    </message>
+    <message>
+        <source>job state unknown: %@</source>
+        <translation>stanje zadatka nepoznato: %@</translation>
+    </message>
+    <message>
+        <source>job state: %1$@; job state reasons: %2$@; printer state reasons: %3$@</source>
+        <translation>stanje zadatka: %1$@; razlozi stanja zadatka: %2$@; razlozi stanja pisača: %3$@</translation>
+    </message>
+    <message>
+        <source>printer message: %@</source>
+        <translation>poruka pisača: %@</translation>
+    </message>
+    <message>
+        <source>cancelling it failed: %@</source>
+        <translation>otkazivanje nije uspjelo: %@</translation>
+    </message>
+    <message>
+        <source>the job was cancelled</source>
+        <translation>zadatak je otkazan</translation>
+    </message>
 </context>
 </TS>

@@ -363,5 +363,93 @@ Ha a segédprogram telepítve van, az Inkovara röviddel egy ütemezett nyomtat�
         <source>The update feed gives no safe download address.</source>
         <translation>A frissítési hírcsatorna nem ad meg biztonságos letöltési címet.</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>nincs</translation>
+    </message>
+    <message>
+        <source>idle</source>
+        <translation>tétlen</translation>
+    </message>
+    <message>
+        <source>processing</source>
+        <translation>feldolgozás alatt</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>leállítva</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>függőben</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>visszatartva</translation>
+    </message>
+    <message>
+        <source>canceled</source>
+        <translation>megszakítva</translation>
+    </message>
+    <message>
+        <source>aborted</source>
+        <translation>félbeszakadt</translation>
+    </message>
+    <message>
+        <source>completed</source>
+        <translation>befejezve</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%@&quot; does not exist</source>
+        <translation>A(z) „%@” nyomtató nem létezik</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1$@&quot; is %2$@</source>
+        <translation>A(z) „%1$@” nyomtató: %2$@</translation>
+    </message>
+    <message>
+        <source>not accepting jobs</source>
+        <translation>nem fogad feladatokat</translation>
+    </message>
+    <message>
+        <source>printer state reasons: %@</source>
+        <translation>a nyomtató állapotának okai: %@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is no longer known to the print system; its outcome is unknown</source>
+        <translation>A(z) %1$d. feladat („%2$@”) már nem ismert a nyomtatási rendszer számára; az eredménye ismeretlen</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; was %3$@</source>
+        <translation>A(z) %1$d. feladat („%2$@”): %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is %3$@</source>
+        <translation>A(z) %1$d. feladat („%2$@”): %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; did not complete within %3$d s</source>
+        <translation>A(z) %1$d. feladat („%2$@”) nem fejeződött be %3$d mp alatt</translation>
+    </message>
+    <message>
+        <source>job state unknown: %@</source>
+        <translation>a feladat állapota ismeretlen: %@</translation>
+    </message>
+    <message>
+        <source>job state: %1$@; job state reasons: %2$@; printer state reasons: %3$@</source>
+        <translation>a feladat állapota: %1$@; a feladat állapotának okai: %2$@; a nyomtató állapotának okai: %3$@</translation>
+    </message>
+    <message>
+        <source>printer message: %@</source>
+        <translation>a nyomtató üzenete: %@</translation>
+    </message>
+    <message>
+        <source>cancelling it failed: %@</source>
+        <translation>a megszakítás nem sikerült: %@</translation>
+    </message>
+    <message>
+        <source>the job was cancelled</source>
+        <translation>a feladat megszakítva</translation>
+    </message>
 </context>
 </TS>

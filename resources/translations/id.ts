@@ -363,5 +363,93 @@ Jika program pembantu terpasang, Inkovara membangunkan komputer sesaat sebelum p
         <source>The update feed gives no safe download address.</source>
         <translation>Umpan pembaruan tidak memberikan alamat unduhan yang aman.</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>tidak ada</translation>
+    </message>
+    <message>
+        <source>idle</source>
+        <translation>siaga</translation>
+    </message>
+    <message>
+        <source>processing</source>
+        <translation>memproses</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>berhenti</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>tertunda</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>ditahan</translation>
+    </message>
+    <message>
+        <source>canceled</source>
+        <translation>dibatalkan</translation>
+    </message>
+    <message>
+        <source>aborted</source>
+        <translation>digagalkan</translation>
+    </message>
+    <message>
+        <source>completed</source>
+        <translation>selesai</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%@&quot; does not exist</source>
+        <translation>Printer "%@" tidak ada</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1$@&quot; is %2$@</source>
+        <translation>Printer "%1$@": %2$@</translation>
+    </message>
+    <message>
+        <source>not accepting jobs</source>
+        <translation>tidak menerima pekerjaan</translation>
+    </message>
+    <message>
+        <source>printer state reasons: %@</source>
+        <translation>alasan status printer: %@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is no longer known to the print system; its outcome is unknown</source>
+        <translation>Pekerjaan %1$d di "%2$@" tidak lagi dikenal oleh sistem cetak; hasilnya tidak diketahui</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; was %3$@</source>
+        <translation>Pekerjaan %1$d di "%2$@": %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is %3$@</source>
+        <translation>Pekerjaan %1$d di "%2$@": %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; did not complete within %3$d s</source>
+        <translation>Pekerjaan %1$d di "%2$@" tidak selesai dalam %3$d d</translation>
+    </message>
+    <message>
+        <source>job state unknown: %@</source>
+        <translation>status pekerjaan tidak diketahui: %@</translation>
+    </message>
+    <message>
+        <source>job state: %1$@; job state reasons: %2$@; printer state reasons: %3$@</source>
+        <translation>status pekerjaan: %1$@; alasan status pekerjaan: %2$@; alasan status printer: %3$@</translation>
+    </message>
+    <message>
+        <source>printer message: %@</source>
+        <translation>pesan printer: %@</translation>
+    </message>
+    <message>
+        <source>cancelling it failed: %@</source>
+        <translation>gagal membatalkannya: %@</translation>
+    </message>
+    <message>
+        <source>the job was cancelled</source>
+        <translation>pekerjaan telah dibatalkan</translation>
+    </message>
 </context>
 </TS>

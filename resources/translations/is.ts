@@ -363,5 +363,93 @@ Að vekja tölvuna
         <source>The update feed gives no safe download address.</source>
         <translation>Uppfærslustraumurinn gefur enga örugga niðurhalsslóð.</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>engar</translation>
+    </message>
+    <message>
+        <source>idle</source>
+        <translation>aðgerðalaus</translation>
+    </message>
+    <message>
+        <source>processing</source>
+        <translation>í vinnslu</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>stöðvaður</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>í bið</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>í haldi</translation>
+    </message>
+    <message>
+        <source>canceled</source>
+        <translation>hætt við</translation>
+    </message>
+    <message>
+        <source>aborted</source>
+        <translation>rofið</translation>
+    </message>
+    <message>
+        <source>completed</source>
+        <translation>lokið</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%@&quot; does not exist</source>
+        <translation>Prentarinn „%@“ er ekki til</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1$@&quot; is %2$@</source>
+        <translation>Prentarinn „%1$@“: %2$@</translation>
+    </message>
+    <message>
+        <source>not accepting jobs</source>
+        <translation>tekur ekki við verkum</translation>
+    </message>
+    <message>
+        <source>printer state reasons: %@</source>
+        <translation>ástæður stöðu prentara: %@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is no longer known to the print system; its outcome is unknown</source>
+        <translation>Verk %1$d á „%2$@“ er ekki lengur þekkt prentkerfinu; niðurstaða þess er óþekkt</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; was %3$@</source>
+        <translation>Verk %1$d á „%2$@“: %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is %3$@</source>
+        <translation>Verk %1$d á „%2$@“: %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; did not complete within %3$d s</source>
+        <translation>Verki %1$d á „%2$@“ lauk ekki innan %3$d s</translation>
+    </message>
+    <message>
+        <source>job state unknown: %@</source>
+        <translation>staða verks óþekkt: %@</translation>
+    </message>
+    <message>
+        <source>job state: %1$@; job state reasons: %2$@; printer state reasons: %3$@</source>
+        <translation>staða verks: %1$@; ástæður stöðu verks: %2$@; ástæður stöðu prentara: %3$@</translation>
+    </message>
+    <message>
+        <source>printer message: %@</source>
+        <translation>skilaboð prentara: %@</translation>
+    </message>
+    <message>
+        <source>cancelling it failed: %@</source>
+        <translation>ekki tókst að hætta við það: %@</translation>
+    </message>
+    <message>
+        <source>the job was cancelled</source>
+        <translation>hætt var við verkið</translation>
+    </message>
 </context>
 </TS>

@@ -363,5 +363,93 @@ Se il programma di supporto è installato, Inkovara riattiva il computer poco pr
         <source>The update feed gives no safe download address.</source>
         <translation>Il feed degli aggiornamenti non indica un indirizzo di download sicuro.</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>nessuno</translation>
+    </message>
+    <message>
+        <source>idle</source>
+        <translation>inattiva</translation>
+    </message>
+    <message>
+        <source>processing</source>
+        <translation>in elaborazione</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>arrestata</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>in sospeso</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>trattenuto</translation>
+    </message>
+    <message>
+        <source>canceled</source>
+        <translation>annullato</translation>
+    </message>
+    <message>
+        <source>aborted</source>
+        <translation>interrotto</translation>
+    </message>
+    <message>
+        <source>completed</source>
+        <translation>completato</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%@&quot; does not exist</source>
+        <translation>La stampante «%@» non esiste</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1$@&quot; is %2$@</source>
+        <translation>La stampante «%1$@»: %2$@</translation>
+    </message>
+    <message>
+        <source>not accepting jobs</source>
+        <translation>non accetta lavori</translation>
+    </message>
+    <message>
+        <source>printer state reasons: %@</source>
+        <translation>motivi dello stato della stampante: %@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is no longer known to the print system; its outcome is unknown</source>
+        <translation>Il lavoro %1$d su «%2$@» non è più noto al sistema di stampa; il suo esito è sconosciuto</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; was %3$@</source>
+        <translation>Il lavoro %1$d su «%2$@»: %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is %3$@</source>
+        <translation>Il lavoro %1$d su «%2$@»: %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; did not complete within %3$d s</source>
+        <translation>Il lavoro %1$d su «%2$@» non è stato completato entro %3$d s</translation>
+    </message>
+    <message>
+        <source>job state unknown: %@</source>
+        <translation>stato del lavoro sconosciuto: %@</translation>
+    </message>
+    <message>
+        <source>job state: %1$@; job state reasons: %2$@; printer state reasons: %3$@</source>
+        <translation>stato del lavoro: %1$@; motivi dello stato del lavoro: %2$@; motivi dello stato della stampante: %3$@</translation>
+    </message>
+    <message>
+        <source>printer message: %@</source>
+        <translation>messaggio della stampante: %@</translation>
+    </message>
+    <message>
+        <source>cancelling it failed: %@</source>
+        <translation>annullamento non riuscito: %@</translation>
+    </message>
+    <message>
+        <source>the job was cancelled</source>
+        <translation>il lavoro è stato annullato</translation>
+    </message>
 </context>
 </TS>

@@ -363,5 +363,93 @@
         <source>The update feed gives no safe download address.</source>
         <translation>アップデートフィードに安全なダウンロードアドレスがありません。</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>idle</source>
+        <translation>待機中</translation>
+    </message>
+    <message>
+        <source>processing</source>
+        <translation>処理中</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>保留中</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>保持</translation>
+    </message>
+    <message>
+        <source>canceled</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>aborted</source>
+        <translation>中断</translation>
+    </message>
+    <message>
+        <source>completed</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%@&quot; does not exist</source>
+        <translation>プリンタ「%@」は存在しません</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1$@&quot; is %2$@</source>
+        <translation>プリンタ「%1$@」: %2$@</translation>
+    </message>
+    <message>
+        <source>not accepting jobs</source>
+        <translation>ジョブを受け付けていません</translation>
+    </message>
+    <message>
+        <source>printer state reasons: %@</source>
+        <translation>プリンタ状態の理由: %@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is no longer known to the print system; its outcome is unknown</source>
+        <translation>「%2$@」のジョブ %1$d は印刷システムで認識されなくなりました。結果は不明です</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; was %3$@</source>
+        <translation>「%2$@」のジョブ %1$d: %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is %3$@</source>
+        <translation>「%2$@」のジョブ %1$d: %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; did not complete within %3$d s</source>
+        <translation>「%2$@」のジョブ %1$d は %3$d 秒以内に完了しませんでした</translation>
+    </message>
+    <message>
+        <source>job state unknown: %@</source>
+        <translation>ジョブ状態不明: %@</translation>
+    </message>
+    <message>
+        <source>job state: %1$@; job state reasons: %2$@; printer state reasons: %3$@</source>
+        <translation>ジョブ状態: %1$@、ジョブ状態の理由: %2$@、プリンタ状態の理由: %3$@</translation>
+    </message>
+    <message>
+        <source>printer message: %@</source>
+        <translation>プリンタのメッセージ: %@</translation>
+    </message>
+    <message>
+        <source>cancelling it failed: %@</source>
+        <translation>キャンセルに失敗しました: %@</translation>
+    </message>
+    <message>
+        <source>the job was cancelled</source>
+        <translation>ジョブはキャンセルされました</translation>
+    </message>
 </context>
 </TS>

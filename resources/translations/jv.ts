@@ -363,5 +363,93 @@ Yen program pambiyantu wis dipasang, Inkovara nggugah komputer sakdurungé cetak
         <source>The update feed gives no safe download address.</source>
         <translation>Feed nganyari ora menehi alamat undhuhan sing aman.</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>ora ana</translation>
+    </message>
+    <message>
+        <source>idle</source>
+        <translation>nganggur</translation>
+    </message>
+    <message>
+        <source>processing</source>
+        <translation>lagi diproses</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>mandheg</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>nunggu</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>ditahan</translation>
+    </message>
+    <message>
+        <source>canceled</source>
+        <translation>dibatalake</translation>
+    </message>
+    <message>
+        <source>aborted</source>
+        <translation>digagalake</translation>
+    </message>
+    <message>
+        <source>completed</source>
+        <translation>rampung</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%@&quot; does not exist</source>
+        <translation>Printer "%@" ora ana</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1$@&quot; is %2$@</source>
+        <translation>Printer "%1$@": %2$@</translation>
+    </message>
+    <message>
+        <source>not accepting jobs</source>
+        <translation>ora nampa gawean</translation>
+    </message>
+    <message>
+        <source>printer state reasons: %@</source>
+        <translation>alesan status printer: %@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is no longer known to the print system; its outcome is unknown</source>
+        <translation>Gawean %1$d ing "%2$@" wis ora dikenal sistem cithak; asile ora dingerteni</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; was %3$@</source>
+        <translation>Gawean %1$d ing "%2$@": %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is %3$@</source>
+        <translation>Gawean %1$d ing "%2$@": %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; did not complete within %3$d s</source>
+        <translation>Gawean %1$d ing "%2$@" ora rampung sajrone %3$d d</translation>
+    </message>
+    <message>
+        <source>job state unknown: %@</source>
+        <translation>status gawean ora dingerteni: %@</translation>
+    </message>
+    <message>
+        <source>job state: %1$@; job state reasons: %2$@; printer state reasons: %3$@</source>
+        <translation>status gawean: %1$@; alesan status gawean: %2$@; alesan status printer: %3$@</translation>
+    </message>
+    <message>
+        <source>printer message: %@</source>
+        <translation>pesen printer: %@</translation>
+    </message>
+    <message>
+        <source>cancelling it failed: %@</source>
+        <translation>gagal mbatalake: %@</translation>
+    </message>
+    <message>
+        <source>the job was cancelled</source>
+        <translation>gawean wis dibatalake</translation>
+    </message>
 </context>
 </TS>

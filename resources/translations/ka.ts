@@ -363,5 +363,93 @@
         <source>The update feed gives no safe download address.</source>
         <translation>განახლებების არხი არ უთითებს ჩამოტვირთვის უსაფრთხო მისამართს.</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>არცერთი</translation>
+    </message>
+    <message>
+        <source>idle</source>
+        <translation>უმოქმედო</translation>
+    </message>
+    <message>
+        <source>processing</source>
+        <translation>მუშავდება</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>შეჩერებული</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>მოლოდინში</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>დაკავებული</translation>
+    </message>
+    <message>
+        <source>canceled</source>
+        <translation>გაუქმებული</translation>
+    </message>
+    <message>
+        <source>aborted</source>
+        <translation>შეწყვეტილი</translation>
+    </message>
+    <message>
+        <source>completed</source>
+        <translation>დასრულებული</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%@&quot; does not exist</source>
+        <translation>პრინტერი „%@“ არ არსებობს</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1$@&quot; is %2$@</source>
+        <translation>პრინტერი „%1$@“: %2$@</translation>
+    </message>
+    <message>
+        <source>not accepting jobs</source>
+        <translation>დავალებებს არ იღებს</translation>
+    </message>
+    <message>
+        <source>printer state reasons: %@</source>
+        <translation>პრინტერის მდგომარეობის მიზეზები: %@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is no longer known to the print system; its outcome is unknown</source>
+        <translation>დავალება %1$d „%2$@“-ზე ბეჭდვის სისტემისთვის აღარ არის ცნობილი; მისი შედეგი უცნობია</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; was %3$@</source>
+        <translation>დავალება %1$d „%2$@“-ზე: %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is %3$@</source>
+        <translation>დავალება %1$d „%2$@“-ზე: %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; did not complete within %3$d s</source>
+        <translation>დავალება %1$d „%2$@“-ზე %3$d წმ-ში არ დასრულდა</translation>
+    </message>
+    <message>
+        <source>job state unknown: %@</source>
+        <translation>დავალების მდგომარეობა უცნობია: %@</translation>
+    </message>
+    <message>
+        <source>job state: %1$@; job state reasons: %2$@; printer state reasons: %3$@</source>
+        <translation>დავალების მდგომარეობა: %1$@; დავალების მდგომარეობის მიზეზები: %2$@; პრინტერის მდგომარეობის მიზეზები: %3$@</translation>
+    </message>
+    <message>
+        <source>printer message: %@</source>
+        <translation>პრინტერის შეტყობინება: %@</translation>
+    </message>
+    <message>
+        <source>cancelling it failed: %@</source>
+        <translation>გაუქმება ვერ მოხერხდა: %@</translation>
+    </message>
+    <message>
+        <source>the job was cancelled</source>
+        <translation>დავალება გაუქმდა</translation>
+    </message>
 </context>
 </TS>

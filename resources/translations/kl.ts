@@ -363,5 +363,93 @@ Ikiortaasiaq ikkussorsimappat, Inkovara-p qarasaasiaq itersartarpaa naqiteriniss
         <source>The update feed gives no safe download address.</source>
         <translation>Nutarterinerit aqqutaata aaqqiissutinik aaneqarfissaq isumannaatsoq taanngilaa.</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>soqanngilaq</translation>
+    </message>
+    <message>
+        <source>idle</source>
+        <translation>sulinngilaq</translation>
+    </message>
+    <message>
+        <source>processing</source>
+        <translation>suliarineqarpoq</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>unitsinneqarpoq</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>utaqqivoq</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>tigummiarineqarpoq</translation>
+    </message>
+    <message>
+        <source>canceled</source>
+        <translation>atorunnaarsinneqarpoq</translation>
+    </message>
+    <message>
+        <source>aborted</source>
+        <translation>kipitinneqarpoq</translation>
+    </message>
+    <message>
+        <source>completed</source>
+        <translation>naammassivoq</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%@&quot; does not exist</source>
+        <translation>Naqiterut "%@" atuutinngilaq</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1$@&quot; is %2$@</source>
+        <translation>Naqiterut "%1$@": %2$@</translation>
+    </message>
+    <message>
+        <source>not accepting jobs</source>
+        <translation>suliassanik tigusinngilaq</translation>
+    </message>
+    <message>
+        <source>printer state reasons: %@</source>
+        <translation>naqiterutip qanoq issusianut pissutit: %@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is no longer known to the print system; its outcome is unknown</source>
+        <translation>Suliassaq %1$d "%2$@"-mi naqiterinermut aaqqissuussamit ilisimaneqarunnaarpoq; inernera ilisimaneqanngilaq</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; was %3$@</source>
+        <translation>Suliassaq %1$d "%2$@"-mi: %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is %3$@</source>
+        <translation>Suliassaq %1$d "%2$@"-mi: %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; did not complete within %3$d s</source>
+        <translation>Suliassaq %1$d "%2$@"-mi sekundini %3$d-ni naammassinngilaq</translation>
+    </message>
+    <message>
+        <source>job state unknown: %@</source>
+        <translation>suliassap qanoq issusia ilisimaneqanngilaq: %@</translation>
+    </message>
+    <message>
+        <source>job state: %1$@; job state reasons: %2$@; printer state reasons: %3$@</source>
+        <translation>suliassap qanoq issusia: %1$@; suliassap qanoq issusianut pissutit: %2$@; naqiterutip qanoq issusianut pissutit: %3$@</translation>
+    </message>
+    <message>
+        <source>printer message: %@</source>
+        <translation>naqiterutip nalunaarutaa: %@</translation>
+    </message>
+    <message>
+        <source>cancelling it failed: %@</source>
+        <translation>atorunnaarsinneqarsinnaanngilaq: %@</translation>
+    </message>
+    <message>
+        <source>the job was cancelled</source>
+        <translation>suliassaq atorunnaarsinneqarpoq</translation>
+    </message>
 </context>
 </TS>

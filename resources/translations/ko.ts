@@ -363,5 +363,93 @@
         <source>The update feed gives no safe download address.</source>
         <translation>업데이트 피드에 안전한 다운로드 주소가 없습니다.</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>idle</source>
+        <translation>유휴</translation>
+    </message>
+    <message>
+        <source>processing</source>
+        <translation>처리 중</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>중지됨</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>대기 중</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>보류됨</translation>
+    </message>
+    <message>
+        <source>canceled</source>
+        <translation>취소됨</translation>
+    </message>
+    <message>
+        <source>aborted</source>
+        <translation>중단됨</translation>
+    </message>
+    <message>
+        <source>completed</source>
+        <translation>완료됨</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%@&quot; does not exist</source>
+        <translation>프린터 "%@"이(가) 없습니다</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1$@&quot; is %2$@</source>
+        <translation>프린터 "%1$@": %2$@</translation>
+    </message>
+    <message>
+        <source>not accepting jobs</source>
+        <translation>작업을 받지 않음</translation>
+    </message>
+    <message>
+        <source>printer state reasons: %@</source>
+        <translation>프린터 상태 이유: %@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is no longer known to the print system; its outcome is unknown</source>
+        <translation>"%2$@"의 작업 %1$d을(를) 인쇄 시스템이 더 이상 알지 못합니다. 결과를 알 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; was %3$@</source>
+        <translation>"%2$@"의 작업 %1$d: %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is %3$@</source>
+        <translation>"%2$@"의 작업 %1$d: %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; did not complete within %3$d s</source>
+        <translation>"%2$@"의 작업 %1$d이(가) %3$d초 안에 완료되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>job state unknown: %@</source>
+        <translation>작업 상태 알 수 없음: %@</translation>
+    </message>
+    <message>
+        <source>job state: %1$@; job state reasons: %2$@; printer state reasons: %3$@</source>
+        <translation>작업 상태: %1$@, 작업 상태 이유: %2$@, 프린터 상태 이유: %3$@</translation>
+    </message>
+    <message>
+        <source>printer message: %@</source>
+        <translation>프린터 메시지: %@</translation>
+    </message>
+    <message>
+        <source>cancelling it failed: %@</source>
+        <translation>취소하지 못했습니다: %@</translation>
+    </message>
+    <message>
+        <source>the job was cancelled</source>
+        <translation>작업이 취소되었습니다</translation>
+    </message>
 </context>
 </TS>

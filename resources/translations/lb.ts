@@ -363,5 +363,93 @@ Ass den Hëllefsprogramm installéiert, erwächt Inkovara de Computer kuerz viru
         <source>The update feed gives no safe download address.</source>
         <translation>Den Update-Feed gëtt keng sécher Download-Adress un.</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>keng</translation>
+    </message>
+    <message>
+        <source>idle</source>
+        <translation>prett</translation>
+    </message>
+    <message>
+        <source>processing</source>
+        <translation>gëtt veraarbecht</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>gestoppt</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>waarden</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>zréckgehalen</translation>
+    </message>
+    <message>
+        <source>canceled</source>
+        <translation>ofgebrach</translation>
+    </message>
+    <message>
+        <source>aborted</source>
+        <translation>ofgebrach mat Feeler</translation>
+    </message>
+    <message>
+        <source>completed</source>
+        <translation>ofgeschloss</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%@&quot; does not exist</source>
+        <translation>Den Drécker „%@“ gëtt et net</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1$@&quot; is %2$@</source>
+        <translation>Den Drécker „%1$@“: %2$@</translation>
+    </message>
+    <message>
+        <source>not accepting jobs</source>
+        <translation>hëlt keng Optrag un</translation>
+    </message>
+    <message>
+        <source>printer state reasons: %@</source>
+        <translation>Grënn fir den Dréckerstatus: %@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is no longer known to the print system; its outcome is unknown</source>
+        <translation>Den Optrag %1$d op „%2$@“ ass dem Drécksystem net méi bekannt; säi Resultat ass onbekannt</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; was %3$@</source>
+        <translation>Optrag %1$d op „%2$@“: %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is %3$@</source>
+        <translation>Optrag %1$d op „%2$@“: %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; did not complete within %3$d s</source>
+        <translation>Den Optrag %1$d op „%2$@“ gouf net bannent %3$d s ofgeschloss</translation>
+    </message>
+    <message>
+        <source>job state unknown: %@</source>
+        <translation>Optragsstatus onbekannt: %@</translation>
+    </message>
+    <message>
+        <source>job state: %1$@; job state reasons: %2$@; printer state reasons: %3$@</source>
+        <translation>Optragsstatus: %1$@; Grënn fir den Optragsstatus: %2$@; Grënn fir den Dréckerstatus: %3$@</translation>
+    </message>
+    <message>
+        <source>printer message: %@</source>
+        <translation>Dréckermeldung: %@</translation>
+    </message>
+    <message>
+        <source>cancelling it failed: %@</source>
+        <translation>Ofbriechen ass feelgeschloen: %@</translation>
+    </message>
+    <message>
+        <source>the job was cancelled</source>
+        <translation>den Optrag gouf ofgebrach</translation>
+    </message>
 </context>
 </TS>

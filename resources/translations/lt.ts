@@ -363,5 +363,93 @@ Kai pagalbinė programa įdiegta, Inkovara pažadina kompiuterį prieš pat supl
         <source>The update feed gives no safe download address.</source>
         <translation>Naujinimų sklaidos kanalas nenurodo saugaus atsisiuntimo adreso.</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>nėra</translation>
+    </message>
+    <message>
+        <source>idle</source>
+        <translation>laisvas</translation>
+    </message>
+    <message>
+        <source>processing</source>
+        <translation>apdorojama</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>sustabdytas</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>laukia</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>sulaikyta</translation>
+    </message>
+    <message>
+        <source>canceled</source>
+        <translation>atšaukta</translation>
+    </message>
+    <message>
+        <source>aborted</source>
+        <translation>nutraukta</translation>
+    </message>
+    <message>
+        <source>completed</source>
+        <translation>baigta</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%@&quot; does not exist</source>
+        <translation>Spausdintuvo „%@“ nėra</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1$@&quot; is %2$@</source>
+        <translation>Spausdintuvas „%1$@“: %2$@</translation>
+    </message>
+    <message>
+        <source>not accepting jobs</source>
+        <translation>nepriima užduočių</translation>
+    </message>
+    <message>
+        <source>printer state reasons: %@</source>
+        <translation>spausdintuvo būsenos priežastys: %@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is no longer known to the print system; its outcome is unknown</source>
+        <translation>Užduotis %1$d spausdintuve „%2$@“ spausdinimo sistemai nebežinoma; jos rezultatas nežinomas</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; was %3$@</source>
+        <translation>Užduotis %1$d spausdintuve „%2$@“: %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is %3$@</source>
+        <translation>Užduotis %1$d spausdintuve „%2$@“: %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; did not complete within %3$d s</source>
+        <translation>Užduotis %1$d spausdintuve „%2$@“ nebaigta per %3$d s</translation>
+    </message>
+    <message>
+        <source>job state unknown: %@</source>
+        <translation>užduoties būsena nežinoma: %@</translation>
+    </message>
+    <message>
+        <source>job state: %1$@; job state reasons: %2$@; printer state reasons: %3$@</source>
+        <translation>užduoties būsena: %1$@; užduoties būsenos priežastys: %2$@; spausdintuvo būsenos priežastys: %3$@</translation>
+    </message>
+    <message>
+        <source>printer message: %@</source>
+        <translation>spausdintuvo pranešimas: %@</translation>
+    </message>
+    <message>
+        <source>cancelling it failed: %@</source>
+        <translation>atšaukti nepavyko: %@</translation>
+    </message>
+    <message>
+        <source>the job was cancelled</source>
+        <translation>užduotis atšaukta</translation>
+    </message>
 </context>
 </TS>

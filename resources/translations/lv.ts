@@ -363,5 +363,93 @@ Ja ir instalēta palīgprogramma, Inkovara pamodina datoru īsi pirms plānotās
         <source>The update feed gives no safe download address.</source>
         <translation>Atjauninājumu plūsma nenorāda drošu lejupielādes adresi.</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>nav</translation>
+    </message>
+    <message>
+        <source>idle</source>
+        <translation>dīkstāvē</translation>
+    </message>
+    <message>
+        <source>processing</source>
+        <translation>apstrādā</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>apturēts</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>gaida</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>aizturēts</translation>
+    </message>
+    <message>
+        <source>canceled</source>
+        <translation>atcelts</translation>
+    </message>
+    <message>
+        <source>aborted</source>
+        <translation>pārtraukts</translation>
+    </message>
+    <message>
+        <source>completed</source>
+        <translation>pabeigts</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%@&quot; does not exist</source>
+        <translation>Printeris “%@” neeksistē</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1$@&quot; is %2$@</source>
+        <translation>Printeris “%1$@”: %2$@</translation>
+    </message>
+    <message>
+        <source>not accepting jobs</source>
+        <translation>nepieņem darbus</translation>
+    </message>
+    <message>
+        <source>printer state reasons: %@</source>
+        <translation>printera stāvokļa iemesli: %@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is no longer known to the print system; its outcome is unknown</source>
+        <translation>Darbs %1$d printerī “%2$@” drukas sistēmai vairs nav zināms; tā iznākums nav zināms</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; was %3$@</source>
+        <translation>Darbs %1$d printerī “%2$@”: %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is %3$@</source>
+        <translation>Darbs %1$d printerī “%2$@”: %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; did not complete within %3$d s</source>
+        <translation>Darbs %1$d printerī “%2$@” netika pabeigts %3$d s laikā</translation>
+    </message>
+    <message>
+        <source>job state unknown: %@</source>
+        <translation>darba stāvoklis nav zināms: %@</translation>
+    </message>
+    <message>
+        <source>job state: %1$@; job state reasons: %2$@; printer state reasons: %3$@</source>
+        <translation>darba stāvoklis: %1$@; darba stāvokļa iemesli: %2$@; printera stāvokļa iemesli: %3$@</translation>
+    </message>
+    <message>
+        <source>printer message: %@</source>
+        <translation>printera ziņojums: %@</translation>
+    </message>
+    <message>
+        <source>cancelling it failed: %@</source>
+        <translation>atcelt neizdevās: %@</translation>
+    </message>
+    <message>
+        <source>the job was cancelled</source>
+        <translation>darbs tika atcelts</translation>
+    </message>
 </context>
 </TS>

@@ -363,5 +363,93 @@
         <source>The update feed gives no safe download address.</source>
         <translation>अपडेट फीड कोणताही सुरक्षित डाउनलोड पत्ता देत नाही.</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>काहीही नाही</translation>
+    </message>
+    <message>
+        <source>idle</source>
+        <translation>निष्क्रिय</translation>
+    </message>
+    <message>
+        <source>processing</source>
+        <translation>प्रक्रिया सुरू</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>थांबवलेला</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>प्रलंबित</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>रोखलेले</translation>
+    </message>
+    <message>
+        <source>canceled</source>
+        <translation>रद्द</translation>
+    </message>
+    <message>
+        <source>aborted</source>
+        <translation>अर्धवट थांबवले</translation>
+    </message>
+    <message>
+        <source>completed</source>
+        <translation>पूर्ण</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%@&quot; does not exist</source>
+        <translation>प्रिंटर "%@" अस्तित्वात नाही</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1$@&quot; is %2$@</source>
+        <translation>प्रिंटर "%1$@": %2$@</translation>
+    </message>
+    <message>
+        <source>not accepting jobs</source>
+        <translation>कार्ये स्वीकारत नाही</translation>
+    </message>
+    <message>
+        <source>printer state reasons: %@</source>
+        <translation>प्रिंटर स्थितीची कारणे: %@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is no longer known to the print system; its outcome is unknown</source>
+        <translation>"%2$@" वरील कार्य %1$d आता प्रिंट प्रणालीला ज्ञात नाही; त्याचा परिणाम अज्ञात आहे</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; was %3$@</source>
+        <translation>"%2$@" वरील कार्य %1$d: %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is %3$@</source>
+        <translation>"%2$@" वरील कार्य %1$d: %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; did not complete within %3$d s</source>
+        <translation>"%2$@" वरील कार्य %1$d %3$d सेकंदांत पूर्ण झाले नाही</translation>
+    </message>
+    <message>
+        <source>job state unknown: %@</source>
+        <translation>कार्याची स्थिती अज्ञात: %@</translation>
+    </message>
+    <message>
+        <source>job state: %1$@; job state reasons: %2$@; printer state reasons: %3$@</source>
+        <translation>कार्याची स्थिती: %1$@; कार्य स्थितीची कारणे: %2$@; प्रिंटर स्थितीची कारणे: %3$@</translation>
+    </message>
+    <message>
+        <source>printer message: %@</source>
+        <translation>प्रिंटरचा संदेश: %@</translation>
+    </message>
+    <message>
+        <source>cancelling it failed: %@</source>
+        <translation>रद्द करणे अयशस्वी: %@</translation>
+    </message>
+    <message>
+        <source>the job was cancelled</source>
+        <translation>कार्य रद्द केले</translation>
+    </message>
 </context>
 </TS>

@@ -363,5 +363,93 @@ Apabila pembantu dipasang, Inkovara membangunkan komputer sejurus sebelum cetaka
         <source>The update feed gives no safe download address.</source>
         <translation>Suapan kemas kini tidak memberikan alamat muat turun yang selamat.</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>tiada</translation>
+    </message>
+    <message>
+        <source>idle</source>
+        <translation>melahu</translation>
+    </message>
+    <message>
+        <source>processing</source>
+        <translation>sedang memproses</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>dihentikan</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>belum selesai</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>ditahan</translation>
+    </message>
+    <message>
+        <source>canceled</source>
+        <translation>dibatalkan</translation>
+    </message>
+    <message>
+        <source>aborted</source>
+        <translation>digugurkan</translation>
+    </message>
+    <message>
+        <source>completed</source>
+        <translation>selesai</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%@&quot; does not exist</source>
+        <translation>Pencetak "%@" tidak wujud</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1$@&quot; is %2$@</source>
+        <translation>Pencetak "%1$@": %2$@</translation>
+    </message>
+    <message>
+        <source>not accepting jobs</source>
+        <translation>tidak menerima kerja</translation>
+    </message>
+    <message>
+        <source>printer state reasons: %@</source>
+        <translation>sebab status pencetak: %@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is no longer known to the print system; its outcome is unknown</source>
+        <translation>Kerja %1$d pada "%2$@" tidak lagi dikenali oleh sistem cetakan; hasilnya tidak diketahui</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; was %3$@</source>
+        <translation>Kerja %1$d pada "%2$@": %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is %3$@</source>
+        <translation>Kerja %1$d pada "%2$@": %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; did not complete within %3$d s</source>
+        <translation>Kerja %1$d pada "%2$@" tidak selesai dalam %3$d s</translation>
+    </message>
+    <message>
+        <source>job state unknown: %@</source>
+        <translation>status kerja tidak diketahui: %@</translation>
+    </message>
+    <message>
+        <source>job state: %1$@; job state reasons: %2$@; printer state reasons: %3$@</source>
+        <translation>status kerja: %1$@; sebab status kerja: %2$@; sebab status pencetak: %3$@</translation>
+    </message>
+    <message>
+        <source>printer message: %@</source>
+        <translation>mesej pencetak: %@</translation>
+    </message>
+    <message>
+        <source>cancelling it failed: %@</source>
+        <translation>gagal membatalkannya: %@</translation>
+    </message>
+    <message>
+        <source>the job was cancelled</source>
+        <translation>kerja telah dibatalkan</translation>
+    </message>
 </context>
 </TS>

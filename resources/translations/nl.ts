@@ -363,5 +363,93 @@ Als het hulpprogramma is geïnstalleerd, wekt Inkovara de computer kort voor een
         <source>The update feed gives no safe download address.</source>
         <translation>De updatefeed geeft geen veilig downloadadres.</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>geen</translation>
+    </message>
+    <message>
+        <source>idle</source>
+        <translation>inactief</translation>
+    </message>
+    <message>
+        <source>processing</source>
+        <translation>bezig</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>gestopt</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>in de wachtrij</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>vastgehouden</translation>
+    </message>
+    <message>
+        <source>canceled</source>
+        <translation>geannuleerd</translation>
+    </message>
+    <message>
+        <source>aborted</source>
+        <translation>afgebroken</translation>
+    </message>
+    <message>
+        <source>completed</source>
+        <translation>voltooid</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%@&quot; does not exist</source>
+        <translation>De printer ‘%@’ bestaat niet</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1$@&quot; is %2$@</source>
+        <translation>De printer ‘%1$@’ is %2$@</translation>
+    </message>
+    <message>
+        <source>not accepting jobs</source>
+        <translation>accepteert geen taken</translation>
+    </message>
+    <message>
+        <source>printer state reasons: %@</source>
+        <translation>redenen voor de printerstatus: %@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is no longer known to the print system; its outcome is unknown</source>
+        <translation>Taak %1$d op ‘%2$@’ is niet meer bekend bij het afdruksysteem; de uitkomst is onbekend</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; was %3$@</source>
+        <translation>Taak %1$d op ‘%2$@’ is %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is %3$@</source>
+        <translation>Taak %1$d op ‘%2$@’ is %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; did not complete within %3$d s</source>
+        <translation>Taak %1$d op ‘%2$@’ is niet binnen %3$d s voltooid</translation>
+    </message>
+    <message>
+        <source>job state unknown: %@</source>
+        <translation>taakstatus onbekend: %@</translation>
+    </message>
+    <message>
+        <source>job state: %1$@; job state reasons: %2$@; printer state reasons: %3$@</source>
+        <translation>taakstatus: %1$@; redenen voor de taakstatus: %2$@; redenen voor de printerstatus: %3$@</translation>
+    </message>
+    <message>
+        <source>printer message: %@</source>
+        <translation>printerbericht: %@</translation>
+    </message>
+    <message>
+        <source>cancelling it failed: %@</source>
+        <translation>annuleren mislukt: %@</translation>
+    </message>
+    <message>
+        <source>the job was cancelled</source>
+        <translation>de taak is geannuleerd</translation>
+    </message>
 </context>
 </TS>

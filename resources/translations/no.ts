@@ -363,5 +363,93 @@ Når hjelpeprogrammet er installert, vekker Inkovara datamaskinen kort før en p
         <source>The update feed gives no safe download address.</source>
         <translation>Oppdateringsstrømmen oppgir ingen trygg nedlastingsadresse.</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>ingen</translation>
+    </message>
+    <message>
+        <source>idle</source>
+        <translation>ledig</translation>
+    </message>
+    <message>
+        <source>processing</source>
+        <translation>behandler</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>stoppet</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>venter</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>holdt tilbake</translation>
+    </message>
+    <message>
+        <source>canceled</source>
+        <translation>avbrutt</translation>
+    </message>
+    <message>
+        <source>aborted</source>
+        <translation>avbrutt med feil</translation>
+    </message>
+    <message>
+        <source>completed</source>
+        <translation>fullført</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%@&quot; does not exist</source>
+        <translation>Skriveren «%@» finnes ikke</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1$@&quot; is %2$@</source>
+        <translation>Skriveren «%1$@» er %2$@</translation>
+    </message>
+    <message>
+        <source>not accepting jobs</source>
+        <translation>tar ikke imot jobber</translation>
+    </message>
+    <message>
+        <source>printer state reasons: %@</source>
+        <translation>årsaker til skriverstatus: %@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is no longer known to the print system; its outcome is unknown</source>
+        <translation>Jobb %1$d på «%2$@» er ikke lenger kjent for utskriftssystemet; utfallet er ukjent</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; was %3$@</source>
+        <translation>Jobb %1$d på «%2$@» ble %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is %3$@</source>
+        <translation>Jobb %1$d på «%2$@» er %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; did not complete within %3$d s</source>
+        <translation>Jobb %1$d på «%2$@» ble ikke fullført innen %3$d s</translation>
+    </message>
+    <message>
+        <source>job state unknown: %@</source>
+        <translation>jobbstatus ukjent: %@</translation>
+    </message>
+    <message>
+        <source>job state: %1$@; job state reasons: %2$@; printer state reasons: %3$@</source>
+        <translation>jobbstatus: %1$@; årsaker til jobbstatus: %2$@; årsaker til skriverstatus: %3$@</translation>
+    </message>
+    <message>
+        <source>printer message: %@</source>
+        <translation>melding fra skriveren: %@</translation>
+    </message>
+    <message>
+        <source>cancelling it failed: %@</source>
+        <translation>avbryting mislyktes: %@</translation>
+    </message>
+    <message>
+        <source>the job was cancelled</source>
+        <translation>jobben ble avbrutt</translation>
+    </message>
 </context>
 </TS>

@@ -363,5 +363,93 @@
         <source>The update feed gives no safe download address.</source>
         <translation>ਅੱਪਡੇਟ ਫ਼ੀਡ ਕੋਈ ਸੁਰੱਖਿਅਤ ਡਾਊਨਲੋਡ ਪਤਾ ਨਹੀਂ ਦਿੰਦੀ।</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>ਕੋਈ ਨਹੀਂ</translation>
+    </message>
+    <message>
+        <source>idle</source>
+        <translation>ਵਿਹਲਾ</translation>
+    </message>
+    <message>
+        <source>processing</source>
+        <translation>ਪ੍ਰੋਸੈਸ ਹੋ ਰਿਹਾ</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>ਰੁਕਿਆ ਹੋਇਆ</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>ਬਕਾਇਆ</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>ਰੋਕਿਆ ਗਿਆ</translation>
+    </message>
+    <message>
+        <source>canceled</source>
+        <translation>ਰੱਦ</translation>
+    </message>
+    <message>
+        <source>aborted</source>
+        <translation>ਅੱਧ ਵਿਚਾਲੇ ਬੰਦ</translation>
+    </message>
+    <message>
+        <source>completed</source>
+        <translation>ਪੂਰਾ</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%@&quot; does not exist</source>
+        <translation>ਪ੍ਰਿੰਟਰ "%@" ਮੌਜੂਦ ਨਹੀਂ ਹੈ</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1$@&quot; is %2$@</source>
+        <translation>ਪ੍ਰਿੰਟਰ "%1$@": %2$@</translation>
+    </message>
+    <message>
+        <source>not accepting jobs</source>
+        <translation>ਕੰਮ ਸਵੀਕਾਰ ਨਹੀਂ ਕਰ ਰਿਹਾ</translation>
+    </message>
+    <message>
+        <source>printer state reasons: %@</source>
+        <translation>ਪ੍ਰਿੰਟਰ ਦੀ ਸਥਿਤੀ ਦੇ ਕਾਰਨ: %@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is no longer known to the print system; its outcome is unknown</source>
+        <translation>"%2$@" ਉੱਤੇ ਕੰਮ %1$d ਹੁਣ ਪ੍ਰਿੰਟ ਸਿਸਟਮ ਨੂੰ ਪਤਾ ਨਹੀਂ; ਇਸ ਦਾ ਨਤੀਜਾ ਅਣਜਾਣ ਹੈ</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; was %3$@</source>
+        <translation>"%2$@" ਉੱਤੇ ਕੰਮ %1$d: %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is %3$@</source>
+        <translation>"%2$@" ਉੱਤੇ ਕੰਮ %1$d: %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; did not complete within %3$d s</source>
+        <translation>"%2$@" ਉੱਤੇ ਕੰਮ %1$d %3$d ਸਕਿੰਟਾਂ ਵਿੱਚ ਪੂਰਾ ਨਹੀਂ ਹੋਇਆ</translation>
+    </message>
+    <message>
+        <source>job state unknown: %@</source>
+        <translation>ਕੰਮ ਦੀ ਸਥਿਤੀ ਅਣਜਾਣ: %@</translation>
+    </message>
+    <message>
+        <source>job state: %1$@; job state reasons: %2$@; printer state reasons: %3$@</source>
+        <translation>ਕੰਮ ਦੀ ਸਥਿਤੀ: %1$@; ਕੰਮ ਦੀ ਸਥਿਤੀ ਦੇ ਕਾਰਨ: %2$@; ਪ੍ਰਿੰਟਰ ਦੀ ਸਥਿਤੀ ਦੇ ਕਾਰਨ: %3$@</translation>
+    </message>
+    <message>
+        <source>printer message: %@</source>
+        <translation>ਪ੍ਰਿੰਟਰ ਦਾ ਸੁਨੇਹਾ: %@</translation>
+    </message>
+    <message>
+        <source>cancelling it failed: %@</source>
+        <translation>ਰੱਦ ਕਰਨਾ ਅਸਫਲ: %@</translation>
+    </message>
+    <message>
+        <source>the job was cancelled</source>
+        <translation>ਕੰਮ ਰੱਦ ਕਰ ਦਿੱਤਾ ਗਿਆ</translation>
+    </message>
 </context>
 </TS>

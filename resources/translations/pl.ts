@@ -363,5 +363,93 @@ Gdy program pomocniczy jest zainstalowany, Inkovara wybudza komputer tuż przed 
         <source>The update feed gives no safe download address.</source>
         <translation>Kanał aktualizacji nie podaje bezpiecznego adresu pobierania.</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <source>idle</source>
+        <translation>bezczynna</translation>
+    </message>
+    <message>
+        <source>processing</source>
+        <translation>przetwarza</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>zatrzymana</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>oczekuje</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>wstrzymane</translation>
+    </message>
+    <message>
+        <source>canceled</source>
+        <translation>anulowane</translation>
+    </message>
+    <message>
+        <source>aborted</source>
+        <translation>przerwane</translation>
+    </message>
+    <message>
+        <source>completed</source>
+        <translation>ukończone</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%@&quot; does not exist</source>
+        <translation>Drukarka „%@” nie istnieje</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1$@&quot; is %2$@</source>
+        <translation>Drukarka „%1$@”: %2$@</translation>
+    </message>
+    <message>
+        <source>not accepting jobs</source>
+        <translation>nie przyjmuje zadań</translation>
+    </message>
+    <message>
+        <source>printer state reasons: %@</source>
+        <translation>przyczyny stanu drukarki: %@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is no longer known to the print system; its outcome is unknown</source>
+        <translation>Zadanie %1$d na „%2$@” nie jest już znane systemowi druku; jego wynik jest nieznany</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; was %3$@</source>
+        <translation>Zadanie %1$d na „%2$@”: %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is %3$@</source>
+        <translation>Zadanie %1$d na „%2$@”: %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; did not complete within %3$d s</source>
+        <translation>Zadanie %1$d na „%2$@” nie zakończyło się w ciągu %3$d s</translation>
+    </message>
+    <message>
+        <source>job state unknown: %@</source>
+        <translation>stan zadania nieznany: %@</translation>
+    </message>
+    <message>
+        <source>job state: %1$@; job state reasons: %2$@; printer state reasons: %3$@</source>
+        <translation>stan zadania: %1$@; przyczyny stanu zadania: %2$@; przyczyny stanu drukarki: %3$@</translation>
+    </message>
+    <message>
+        <source>printer message: %@</source>
+        <translation>komunikat drukarki: %@</translation>
+    </message>
+    <message>
+        <source>cancelling it failed: %@</source>
+        <translation>anulowanie nie powiodło się: %@</translation>
+    </message>
+    <message>
+        <source>the job was cancelled</source>
+        <translation>zadanie zostało anulowane</translation>
+    </message>
 </context>
 </TS>

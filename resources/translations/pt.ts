@@ -363,5 +363,93 @@ Com o auxiliar instalado, o Inkovara desperta o computador pouco antes de uma im
         <source>The update feed gives no safe download address.</source>
         <translation>O feed de atualizações não indica nenhum endereço de transferência seguro.</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>nenhum</translation>
+    </message>
+    <message>
+        <source>idle</source>
+        <translation>inativa</translation>
+    </message>
+    <message>
+        <source>processing</source>
+        <translation>a processar</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>parada</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>pendente</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>retido</translation>
+    </message>
+    <message>
+        <source>canceled</source>
+        <translation>cancelado</translation>
+    </message>
+    <message>
+        <source>aborted</source>
+        <translation>abortado</translation>
+    </message>
+    <message>
+        <source>completed</source>
+        <translation>concluído</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%@&quot; does not exist</source>
+        <translation>A impressora “%@” não existe</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1$@&quot; is %2$@</source>
+        <translation>A impressora “%1$@”: %2$@</translation>
+    </message>
+    <message>
+        <source>not accepting jobs</source>
+        <translation>não aceita trabalhos</translation>
+    </message>
+    <message>
+        <source>printer state reasons: %@</source>
+        <translation>motivos do estado da impressora: %@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is no longer known to the print system; its outcome is unknown</source>
+        <translation>O trabalho %1$d em “%2$@” já não é conhecido pelo sistema de impressão; o resultado é desconhecido</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; was %3$@</source>
+        <translation>O trabalho %1$d em “%2$@”: %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is %3$@</source>
+        <translation>O trabalho %1$d em “%2$@”: %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; did not complete within %3$d s</source>
+        <translation>O trabalho %1$d em “%2$@” não foi concluído em %3$d s</translation>
+    </message>
+    <message>
+        <source>job state unknown: %@</source>
+        <translation>estado do trabalho desconhecido: %@</translation>
+    </message>
+    <message>
+        <source>job state: %1$@; job state reasons: %2$@; printer state reasons: %3$@</source>
+        <translation>estado do trabalho: %1$@; motivos do estado do trabalho: %2$@; motivos do estado da impressora: %3$@</translation>
+    </message>
+    <message>
+        <source>printer message: %@</source>
+        <translation>mensagem da impressora: %@</translation>
+    </message>
+    <message>
+        <source>cancelling it failed: %@</source>
+        <translation>falha ao cancelá-lo: %@</translation>
+    </message>
+    <message>
+        <source>the job was cancelled</source>
+        <translation>o trabalho foi cancelado</translation>
+    </message>
 </context>
 </TS>

@@ -363,5 +363,93 @@ Când programul ajutător este instalat, Inkovara trezește computerul cu puțin
         <source>The update feed gives no safe download address.</source>
         <translation>Fluxul de actualizări nu indică nicio adresă de descărcare sigură.</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>niciunul</translation>
+    </message>
+    <message>
+        <source>idle</source>
+        <translation>inactivă</translation>
+    </message>
+    <message>
+        <source>processing</source>
+        <translation>în procesare</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>oprită</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>în așteptare</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>reținută</translation>
+    </message>
+    <message>
+        <source>canceled</source>
+        <translation>anulată</translation>
+    </message>
+    <message>
+        <source>aborted</source>
+        <translation>abandonată</translation>
+    </message>
+    <message>
+        <source>completed</source>
+        <translation>finalizată</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%@&quot; does not exist</source>
+        <translation>Imprimanta „%@” nu există</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1$@&quot; is %2$@</source>
+        <translation>Imprimanta „%1$@”: %2$@</translation>
+    </message>
+    <message>
+        <source>not accepting jobs</source>
+        <translation>nu acceptă lucrări</translation>
+    </message>
+    <message>
+        <source>printer state reasons: %@</source>
+        <translation>motivele stării imprimantei: %@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is no longer known to the print system; its outcome is unknown</source>
+        <translation>Lucrarea %1$d pe „%2$@” nu mai este cunoscută de sistemul de tipărire; rezultatul ei este necunoscut</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; was %3$@</source>
+        <translation>Lucrarea %1$d pe „%2$@”: %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is %3$@</source>
+        <translation>Lucrarea %1$d pe „%2$@”: %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; did not complete within %3$d s</source>
+        <translation>Lucrarea %1$d pe „%2$@” nu s-a încheiat în %3$d s</translation>
+    </message>
+    <message>
+        <source>job state unknown: %@</source>
+        <translation>starea lucrării necunoscută: %@</translation>
+    </message>
+    <message>
+        <source>job state: %1$@; job state reasons: %2$@; printer state reasons: %3$@</source>
+        <translation>starea lucrării: %1$@; motivele stării lucrării: %2$@; motivele stării imprimantei: %3$@</translation>
+    </message>
+    <message>
+        <source>printer message: %@</source>
+        <translation>mesajul imprimantei: %@</translation>
+    </message>
+    <message>
+        <source>cancelling it failed: %@</source>
+        <translation>anularea a eșuat: %@</translation>
+    </message>
+    <message>
+        <source>the job was cancelled</source>
+        <translation>lucrarea a fost anulată</translation>
+    </message>
 </context>
 </TS>

@@ -363,5 +363,93 @@
         <source>The update feed gives no safe download address.</source>
         <translation>Канал обновлений не указывает безопасный адрес загрузки.</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>idle</source>
+        <translation>простаивает</translation>
+    </message>
+    <message>
+        <source>processing</source>
+        <translation>обрабатывает</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>остановлен</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>ожидает</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>задержано</translation>
+    </message>
+    <message>
+        <source>canceled</source>
+        <translation>отменено</translation>
+    </message>
+    <message>
+        <source>aborted</source>
+        <translation>прервано</translation>
+    </message>
+    <message>
+        <source>completed</source>
+        <translation>завершено</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%@&quot; does not exist</source>
+        <translation>Принтер «%@» не существует</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1$@&quot; is %2$@</source>
+        <translation>Принтер «%1$@»: %2$@</translation>
+    </message>
+    <message>
+        <source>not accepting jobs</source>
+        <translation>не принимает задания</translation>
+    </message>
+    <message>
+        <source>printer state reasons: %@</source>
+        <translation>причины состояния принтера: %@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is no longer known to the print system; its outcome is unknown</source>
+        <translation>Задание %1$d на «%2$@» больше не известно системе печати; его результат неизвестен</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; was %3$@</source>
+        <translation>Задание %1$d на «%2$@»: %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is %3$@</source>
+        <translation>Задание %1$d на «%2$@»: %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; did not complete within %3$d s</source>
+        <translation>Задание %1$d на «%2$@» не завершилось за %3$d с</translation>
+    </message>
+    <message>
+        <source>job state unknown: %@</source>
+        <translation>состояние задания неизвестно: %@</translation>
+    </message>
+    <message>
+        <source>job state: %1$@; job state reasons: %2$@; printer state reasons: %3$@</source>
+        <translation>состояние задания: %1$@; причины состояния задания: %2$@; причины состояния принтера: %3$@</translation>
+    </message>
+    <message>
+        <source>printer message: %@</source>
+        <translation>сообщение принтера: %@</translation>
+    </message>
+    <message>
+        <source>cancelling it failed: %@</source>
+        <translation>отменить не удалось: %@</translation>
+    </message>
+    <message>
+        <source>the job was cancelled</source>
+        <translation>задание отменено</translation>
+    </message>
 </context>
 </TS>

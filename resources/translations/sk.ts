@@ -363,5 +363,93 @@ Ak je nainštalovaný pomocný program, Inkovara prebudí počítač krátko pre
         <source>The update feed gives no safe download address.</source>
         <translation>Kanál aktualizácií neuvádza žiadnu bezpečnú adresu na stiahnutie.</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>žiadne</translation>
+    </message>
+    <message>
+        <source>idle</source>
+        <translation>nečinná</translation>
+    </message>
+    <message>
+        <source>processing</source>
+        <translation>spracúva</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>zastavená</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>čaká</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>pozdržaná</translation>
+    </message>
+    <message>
+        <source>canceled</source>
+        <translation>zrušená</translation>
+    </message>
+    <message>
+        <source>aborted</source>
+        <translation>prerušená</translation>
+    </message>
+    <message>
+        <source>completed</source>
+        <translation>dokončená</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%@&quot; does not exist</source>
+        <translation>Tlačiareň „%@“ neexistuje</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1$@&quot; is %2$@</source>
+        <translation>Tlačiareň „%1$@“: %2$@</translation>
+    </message>
+    <message>
+        <source>not accepting jobs</source>
+        <translation>neprijíma úlohy</translation>
+    </message>
+    <message>
+        <source>printer state reasons: %@</source>
+        <translation>dôvody stavu tlačiarne: %@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is no longer known to the print system; its outcome is unknown</source>
+        <translation>Úloha %1$d na „%2$@“ už nie je tlačovému systému známa; jej výsledok nie je známy</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; was %3$@</source>
+        <translation>Úloha %1$d na „%2$@“: %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is %3$@</source>
+        <translation>Úloha %1$d na „%2$@“: %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; did not complete within %3$d s</source>
+        <translation>Úloha %1$d na „%2$@“ nebola dokončená do %3$d s</translation>
+    </message>
+    <message>
+        <source>job state unknown: %@</source>
+        <translation>stav úlohy neznámy: %@</translation>
+    </message>
+    <message>
+        <source>job state: %1$@; job state reasons: %2$@; printer state reasons: %3$@</source>
+        <translation>stav úlohy: %1$@; dôvody stavu úlohy: %2$@; dôvody stavu tlačiarne: %3$@</translation>
+    </message>
+    <message>
+        <source>printer message: %@</source>
+        <translation>správa tlačiarne: %@</translation>
+    </message>
+    <message>
+        <source>cancelling it failed: %@</source>
+        <translation>zrušenie zlyhalo: %@</translation>
+    </message>
+    <message>
+        <source>the job was cancelled</source>
+        <translation>úloha bola zrušená</translation>
+    </message>
 </context>
 </TS>

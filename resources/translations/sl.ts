@@ -363,5 +363,93 @@ Prebujanje računalnika
         <source>The update feed gives no safe download address.</source>
         <translation>Vir posodobitev ne navaja varnega naslova za prenos.</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>brez</translation>
+    </message>
+    <message>
+        <source>idle</source>
+        <translation>nedejaven</translation>
+    </message>
+    <message>
+        <source>processing</source>
+        <translation>obdeluje</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>ustavljen</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>na čakanju</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>zadržan</translation>
+    </message>
+    <message>
+        <source>canceled</source>
+        <translation>preklican</translation>
+    </message>
+    <message>
+        <source>aborted</source>
+        <translation>prekinjen</translation>
+    </message>
+    <message>
+        <source>completed</source>
+        <translation>dokončan</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%@&quot; does not exist</source>
+        <translation>Tiskalnik »%@« ne obstaja</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1$@&quot; is %2$@</source>
+        <translation>Tiskalnik »%1$@«: %2$@</translation>
+    </message>
+    <message>
+        <source>not accepting jobs</source>
+        <translation>ne sprejema poslov</translation>
+    </message>
+    <message>
+        <source>printer state reasons: %@</source>
+        <translation>razlogi za stanje tiskalnika: %@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is no longer known to the print system; its outcome is unknown</source>
+        <translation>Posel %1$d na »%2$@« sistemu za tiskanje ni več znan; njegov izid ni znan</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; was %3$@</source>
+        <translation>Posel %1$d na »%2$@«: %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is %3$@</source>
+        <translation>Posel %1$d na »%2$@«: %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; did not complete within %3$d s</source>
+        <translation>Posel %1$d na »%2$@« se ni končal v %3$d s</translation>
+    </message>
+    <message>
+        <source>job state unknown: %@</source>
+        <translation>stanje posla neznano: %@</translation>
+    </message>
+    <message>
+        <source>job state: %1$@; job state reasons: %2$@; printer state reasons: %3$@</source>
+        <translation>stanje posla: %1$@; razlogi za stanje posla: %2$@; razlogi za stanje tiskalnika: %3$@</translation>
+    </message>
+    <message>
+        <source>printer message: %@</source>
+        <translation>sporočilo tiskalnika: %@</translation>
+    </message>
+    <message>
+        <source>cancelling it failed: %@</source>
+        <translation>preklic ni uspel: %@</translation>
+    </message>
+    <message>
+        <source>the job was cancelled</source>
+        <translation>posel je bil preklican</translation>
+    </message>
 </context>
 </TS>

@@ -363,5 +363,93 @@ När hjälpprogrammet är installerat väcker Inkovara datorn strax före en pla
         <source>The update feed gives no safe download address.</source>
         <translation>Uppdateringsflödet anger ingen säker nedladdningsadress.</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>inga</translation>
+    </message>
+    <message>
+        <source>idle</source>
+        <translation>inaktiv</translation>
+    </message>
+    <message>
+        <source>processing</source>
+        <translation>bearbetar</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>stoppad</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>väntar</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>kvarhållet</translation>
+    </message>
+    <message>
+        <source>canceled</source>
+        <translation>avbrutet</translation>
+    </message>
+    <message>
+        <source>aborted</source>
+        <translation>avbrutet med fel</translation>
+    </message>
+    <message>
+        <source>completed</source>
+        <translation>slutfört</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%@&quot; does not exist</source>
+        <translation>Skrivaren ”%@” finns inte</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1$@&quot; is %2$@</source>
+        <translation>Skrivaren ”%1$@” är %2$@</translation>
+    </message>
+    <message>
+        <source>not accepting jobs</source>
+        <translation>tar inte emot jobb</translation>
+    </message>
+    <message>
+        <source>printer state reasons: %@</source>
+        <translation>orsaker till skrivarens status: %@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is no longer known to the print system; its outcome is unknown</source>
+        <translation>Jobb %1$d på ”%2$@” är inte längre känt av utskriftssystemet; utfallet är okänt</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; was %3$@</source>
+        <translation>Jobb %1$d på ”%2$@” blev %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is %3$@</source>
+        <translation>Jobb %1$d på ”%2$@” är %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; did not complete within %3$d s</source>
+        <translation>Jobb %1$d på ”%2$@” slutfördes inte inom %3$d s</translation>
+    </message>
+    <message>
+        <source>job state unknown: %@</source>
+        <translation>jobbstatus okänd: %@</translation>
+    </message>
+    <message>
+        <source>job state: %1$@; job state reasons: %2$@; printer state reasons: %3$@</source>
+        <translation>jobbstatus: %1$@; orsaker till jobbstatus: %2$@; orsaker till skrivarens status: %3$@</translation>
+    </message>
+    <message>
+        <source>printer message: %@</source>
+        <translation>meddelande från skrivaren: %@</translation>
+    </message>
+    <message>
+        <source>cancelling it failed: %@</source>
+        <translation>det gick inte att avbryta: %@</translation>
+    </message>
+    <message>
+        <source>the job was cancelled</source>
+        <translation>jobbet avbröts</translation>
+    </message>
 </context>
 </TS>

@@ -363,5 +363,93 @@
         <source>The update feed gives no safe download address.</source>
         <translation>అప్‌డేట్ ఫీడ్ సురక్షితమైన డౌన్‌లోడ్ చిరునామాను ఇవ్వడం లేదు.</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>ఏవీ లేవు</translation>
+    </message>
+    <message>
+        <source>idle</source>
+        <translation>నిష్క్రియం</translation>
+    </message>
+    <message>
+        <source>processing</source>
+        <translation>ప్రాసెస్ అవుతోంది</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>ఆపివేయబడింది</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>పెండింగ్‌లో</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>నిలిపి ఉంచబడింది</translation>
+    </message>
+    <message>
+        <source>canceled</source>
+        <translation>రద్దు చేయబడింది</translation>
+    </message>
+    <message>
+        <source>aborted</source>
+        <translation>మధ్యలో ఆపబడింది</translation>
+    </message>
+    <message>
+        <source>completed</source>
+        <translation>పూర్తయింది</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%@&quot; does not exist</source>
+        <translation>ప్రింటర్ "%@" లేదు</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1$@&quot; is %2$@</source>
+        <translation>ప్రింటర్ "%1$@": %2$@</translation>
+    </message>
+    <message>
+        <source>not accepting jobs</source>
+        <translation>పనులను స్వీకరించడం లేదు</translation>
+    </message>
+    <message>
+        <source>printer state reasons: %@</source>
+        <translation>ప్రింటర్ స్థితి కారణాలు: %@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is no longer known to the print system; its outcome is unknown</source>
+        <translation>"%2$@"లో పని %1$d ప్రింట్ సిస్టమ్‌కు ఇక తెలియదు; దాని ఫలితం తెలియదు</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; was %3$@</source>
+        <translation>"%2$@"లో పని %1$d: %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is %3$@</source>
+        <translation>"%2$@"లో పని %1$d: %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; did not complete within %3$d s</source>
+        <translation>"%2$@"లో పని %1$d %3$d సెకన్లలో పూర్తి కాలేదు</translation>
+    </message>
+    <message>
+        <source>job state unknown: %@</source>
+        <translation>పని స్థితి తెలియదు: %@</translation>
+    </message>
+    <message>
+        <source>job state: %1$@; job state reasons: %2$@; printer state reasons: %3$@</source>
+        <translation>పని స్థితి: %1$@; పని స్థితి కారణాలు: %2$@; ప్రింటర్ స్థితి కారణాలు: %3$@</translation>
+    </message>
+    <message>
+        <source>printer message: %@</source>
+        <translation>ప్రింటర్ సందేశం: %@</translation>
+    </message>
+    <message>
+        <source>cancelling it failed: %@</source>
+        <translation>రద్దు చేయడం విఫలమైంది: %@</translation>
+    </message>
+    <message>
+        <source>the job was cancelled</source>
+        <translation>పని రద్దు చేయబడింది</translation>
+    </message>
 </context>
 </TS>

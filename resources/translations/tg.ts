@@ -363,5 +363,93 @@
         <source>The update feed gives no safe download address.</source>
         <translation>Манбаи навсозиҳо нишонии бехатари боргириро намедиҳад.</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>нест</translation>
+    </message>
+    <message>
+        <source>idle</source>
+        <translation>бекор</translation>
+    </message>
+    <message>
+        <source>processing</source>
+        <translation>коркард мешавад</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>қатъшуда</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>дар интизор</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>нигоҳ дошташуда</translation>
+    </message>
+    <message>
+        <source>canceled</source>
+        <translation>бекоршуда</translation>
+    </message>
+    <message>
+        <source>aborted</source>
+        <translation>қатъшуда бо хато</translation>
+    </message>
+    <message>
+        <source>completed</source>
+        <translation>анҷомёфта</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%@&quot; does not exist</source>
+        <translation>Чопгари «%@» вуҷуд надорад</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1$@&quot; is %2$@</source>
+        <translation>Чопгари «%1$@»: %2$@</translation>
+    </message>
+    <message>
+        <source>not accepting jobs</source>
+        <translation>вазифаҳоро қабул намекунад</translation>
+    </message>
+    <message>
+        <source>printer state reasons: %@</source>
+        <translation>сабабҳои ҳолати чопгар: %@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is no longer known to the print system; its outcome is unknown</source>
+        <translation>Вазифаи %1$d дар «%2$@» дигар ба системаи чоп маълум нест; натиҷаи он номаълум аст</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; was %3$@</source>
+        <translation>Вазифаи %1$d дар «%2$@»: %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is %3$@</source>
+        <translation>Вазифаи %1$d дар «%2$@»: %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; did not complete within %3$d s</source>
+        <translation>Вазифаи %1$d дар «%2$@» дар %3$d сония анҷом наёфт</translation>
+    </message>
+    <message>
+        <source>job state unknown: %@</source>
+        <translation>ҳолати вазифа номаълум: %@</translation>
+    </message>
+    <message>
+        <source>job state: %1$@; job state reasons: %2$@; printer state reasons: %3$@</source>
+        <translation>ҳолати вазифа: %1$@; сабабҳои ҳолати вазифа: %2$@; сабабҳои ҳолати чопгар: %3$@</translation>
+    </message>
+    <message>
+        <source>printer message: %@</source>
+        <translation>паёми чопгар: %@</translation>
+    </message>
+    <message>
+        <source>cancelling it failed: %@</source>
+        <translation>бекор кардан муяссар нашуд: %@</translation>
+    </message>
+    <message>
+        <source>the job was cancelled</source>
+        <translation>вазифа бекор карда шуд</translation>
+    </message>
 </context>
 </TS>

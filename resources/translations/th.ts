@@ -363,5 +363,93 @@
         <source>The update feed gives no safe download address.</source>
         <translation>ฟีดอัปเดตไม่ได้ระบุที่อยู่ดาวน์โหลดที่ปลอดภัย</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>ไม่มี</translation>
+    </message>
+    <message>
+        <source>idle</source>
+        <translation>ว่าง</translation>
+    </message>
+    <message>
+        <source>processing</source>
+        <translation>กำลังประมวลผล</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>หยุด</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>รอดำเนินการ</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>ถูกพักไว้</translation>
+    </message>
+    <message>
+        <source>canceled</source>
+        <translation>ถูกยกเลิก</translation>
+    </message>
+    <message>
+        <source>aborted</source>
+        <translation>ถูกล้มเลิก</translation>
+    </message>
+    <message>
+        <source>completed</source>
+        <translation>เสร็จสมบูรณ์</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%@&quot; does not exist</source>
+        <translation>ไม่มีเครื่องพิมพ์ "%@"</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1$@&quot; is %2$@</source>
+        <translation>เครื่องพิมพ์ "%1$@": %2$@</translation>
+    </message>
+    <message>
+        <source>not accepting jobs</source>
+        <translation>ไม่รับงานพิมพ์</translation>
+    </message>
+    <message>
+        <source>printer state reasons: %@</source>
+        <translation>สาเหตุสถานะเครื่องพิมพ์: %@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is no longer known to the print system; its outcome is unknown</source>
+        <translation>ระบบการพิมพ์ไม่รู้จักงาน %1$d บน "%2$@" อีกต่อไป ไม่ทราบผลลัพธ์</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; was %3$@</source>
+        <translation>งาน %1$d บน "%2$@": %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is %3$@</source>
+        <translation>งาน %1$d บน "%2$@": %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; did not complete within %3$d s</source>
+        <translation>งาน %1$d บน "%2$@" ไม่เสร็จภายใน %3$d วินาที</translation>
+    </message>
+    <message>
+        <source>job state unknown: %@</source>
+        <translation>ไม่ทราบสถานะงาน: %@</translation>
+    </message>
+    <message>
+        <source>job state: %1$@; job state reasons: %2$@; printer state reasons: %3$@</source>
+        <translation>สถานะงาน: %1$@; สาเหตุสถานะงาน: %2$@; สาเหตุสถานะเครื่องพิมพ์: %3$@</translation>
+    </message>
+    <message>
+        <source>printer message: %@</source>
+        <translation>ข้อความจากเครื่องพิมพ์: %@</translation>
+    </message>
+    <message>
+        <source>cancelling it failed: %@</source>
+        <translation>ยกเลิกไม่สำเร็จ: %@</translation>
+    </message>
+    <message>
+        <source>the job was cancelled</source>
+        <translation>ยกเลิกงานแล้ว</translation>
+    </message>
 </context>
 </TS>

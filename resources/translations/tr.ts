@@ -363,5 +363,93 @@ Yardımcı program yüklüyse Inkovara, planlanan bir yazdırmadan kısa süre �
         <source>The update feed gives no safe download address.</source>
         <translation>Güncelleme akışı güvenli bir indirme adresi vermiyor.</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>yok</translation>
+    </message>
+    <message>
+        <source>idle</source>
+        <translation>boşta</translation>
+    </message>
+    <message>
+        <source>processing</source>
+        <translation>işleniyor</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>durduruldu</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>bekliyor</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>bekletiliyor</translation>
+    </message>
+    <message>
+        <source>canceled</source>
+        <translation>iptal edildi</translation>
+    </message>
+    <message>
+        <source>aborted</source>
+        <translation>yarıda kesildi</translation>
+    </message>
+    <message>
+        <source>completed</source>
+        <translation>tamamlandı</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%@&quot; does not exist</source>
+        <translation>"%@" yazıcısı yok</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1$@&quot; is %2$@</source>
+        <translation>"%1$@" yazıcısı: %2$@</translation>
+    </message>
+    <message>
+        <source>not accepting jobs</source>
+        <translation>iş kabul etmiyor</translation>
+    </message>
+    <message>
+        <source>printer state reasons: %@</source>
+        <translation>yazıcı durumu nedenleri: %@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is no longer known to the print system; its outcome is unknown</source>
+        <translation>"%2$@" üzerindeki %1$d numaralı iş artık yazdırma sistemince bilinmiyor; sonucu bilinmiyor</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; was %3$@</source>
+        <translation>"%2$@" üzerindeki %1$d numaralı iş: %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is %3$@</source>
+        <translation>"%2$@" üzerindeki %1$d numaralı iş: %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; did not complete within %3$d s</source>
+        <translation>"%2$@" üzerindeki %1$d numaralı iş %3$d sn içinde tamamlanmadı</translation>
+    </message>
+    <message>
+        <source>job state unknown: %@</source>
+        <translation>iş durumu bilinmiyor: %@</translation>
+    </message>
+    <message>
+        <source>job state: %1$@; job state reasons: %2$@; printer state reasons: %3$@</source>
+        <translation>iş durumu: %1$@; iş durumu nedenleri: %2$@; yazıcı durumu nedenleri: %3$@</translation>
+    </message>
+    <message>
+        <source>printer message: %@</source>
+        <translation>yazıcı iletisi: %@</translation>
+    </message>
+    <message>
+        <source>cancelling it failed: %@</source>
+        <translation>iptal edilemedi: %@</translation>
+    </message>
+    <message>
+        <source>the job was cancelled</source>
+        <translation>iş iptal edildi</translation>
+    </message>
 </context>
 </TS>

@@ -363,5 +363,93 @@
         <source>The update feed gives no safe download address.</source>
         <translation>Канал оновлень не вказує безпечної адреси завантаження.</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>немає</translation>
+    </message>
+    <message>
+        <source>idle</source>
+        <translation>простоює</translation>
+    </message>
+    <message>
+        <source>processing</source>
+        <translation>обробляє</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>зупинений</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>очікує</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>затримано</translation>
+    </message>
+    <message>
+        <source>canceled</source>
+        <translation>скасовано</translation>
+    </message>
+    <message>
+        <source>aborted</source>
+        <translation>перервано</translation>
+    </message>
+    <message>
+        <source>completed</source>
+        <translation>завершено</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%@&quot; does not exist</source>
+        <translation>Принтер «%@» не існує</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1$@&quot; is %2$@</source>
+        <translation>Принтер «%1$@»: %2$@</translation>
+    </message>
+    <message>
+        <source>not accepting jobs</source>
+        <translation>не приймає завдань</translation>
+    </message>
+    <message>
+        <source>printer state reasons: %@</source>
+        <translation>причини стану принтера: %@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is no longer known to the print system; its outcome is unknown</source>
+        <translation>Завдання %1$d на «%2$@» більше не відоме системі друку; його результат невідомий</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; was %3$@</source>
+        <translation>Завдання %1$d на «%2$@»: %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is %3$@</source>
+        <translation>Завдання %1$d на «%2$@»: %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; did not complete within %3$d s</source>
+        <translation>Завдання %1$d на «%2$@» не завершилося за %3$d с</translation>
+    </message>
+    <message>
+        <source>job state unknown: %@</source>
+        <translation>стан завдання невідомий: %@</translation>
+    </message>
+    <message>
+        <source>job state: %1$@; job state reasons: %2$@; printer state reasons: %3$@</source>
+        <translation>стан завдання: %1$@; причини стану завдання: %2$@; причини стану принтера: %3$@</translation>
+    </message>
+    <message>
+        <source>printer message: %@</source>
+        <translation>повідомлення принтера: %@</translation>
+    </message>
+    <message>
+        <source>cancelling it failed: %@</source>
+        <translation>скасувати не вдалося: %@</translation>
+    </message>
+    <message>
+        <source>the job was cancelled</source>
+        <translation>завдання скасовано</translation>
+    </message>
 </context>
 </TS>

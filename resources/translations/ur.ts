@@ -363,5 +363,93 @@
         <source>The update feed gives no safe download address.</source>
         <translation>اپ ڈیٹ فیڈ کوئی محفوظ ڈاؤن لوڈ پتہ نہیں دیتی۔</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>کوئی نہیں</translation>
+    </message>
+    <message>
+        <source>idle</source>
+        <translation>فارغ</translation>
+    </message>
+    <message>
+        <source>processing</source>
+        <translation>کارروائی جاری</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>رکا ہوا</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>زیرِ التوا</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>روکا گیا</translation>
+    </message>
+    <message>
+        <source>canceled</source>
+        <translation>منسوخ</translation>
+    </message>
+    <message>
+        <source>aborted</source>
+        <translation>ادھورا چھوڑا گیا</translation>
+    </message>
+    <message>
+        <source>completed</source>
+        <translation>مکمل</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%@&quot; does not exist</source>
+        <translation>پرنٹر "%@" موجود نہیں</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1$@&quot; is %2$@</source>
+        <translation>پرنٹر "%1$@": %2$@</translation>
+    </message>
+    <message>
+        <source>not accepting jobs</source>
+        <translation>کام قبول نہیں کر رہا</translation>
+    </message>
+    <message>
+        <source>printer state reasons: %@</source>
+        <translation>پرنٹر کی حالت کی وجوہات: %@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is no longer known to the print system; its outcome is unknown</source>
+        <translation>"%2$@" پر کام %1$d اب پرنٹ سسٹم کو معلوم نہیں؛ اس کا نتیجہ نامعلوم ہے</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; was %3$@</source>
+        <translation>"%2$@" پر کام %1$d: %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is %3$@</source>
+        <translation>"%2$@" پر کام %1$d: %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; did not complete within %3$d s</source>
+        <translation>"%2$@" پر کام %1$d %3$d سیکنڈ میں مکمل نہیں ہوا</translation>
+    </message>
+    <message>
+        <source>job state unknown: %@</source>
+        <translation>کام کی حالت نامعلوم: %@</translation>
+    </message>
+    <message>
+        <source>job state: %1$@; job state reasons: %2$@; printer state reasons: %3$@</source>
+        <translation>کام کی حالت: %1$@؛ کام کی حالت کی وجوہات: %2$@؛ پرنٹر کی حالت کی وجوہات: %3$@</translation>
+    </message>
+    <message>
+        <source>printer message: %@</source>
+        <translation>پرنٹر کا پیغام: %@</translation>
+    </message>
+    <message>
+        <source>cancelling it failed: %@</source>
+        <translation>منسوخ کرنا ناکام رہا: %@</translation>
+    </message>
+    <message>
+        <source>the job was cancelled</source>
+        <translation>کام منسوخ کر دیا گیا</translation>
+    </message>
 </context>
 </TS>

@@ -363,5 +363,93 @@ Khi đã cài đặt chương trình trợ giúp, Inkovara sẽ đánh thức m�
         <source>The update feed gives no safe download address.</source>
         <translation>Nguồn cập nhật không đưa ra địa chỉ tải xuống an toàn nào.</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>không có</translation>
+    </message>
+    <message>
+        <source>idle</source>
+        <translation>rảnh</translation>
+    </message>
+    <message>
+        <source>processing</source>
+        <translation>đang xử lý</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>đã dừng</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>đang chờ</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>bị giữ lại</translation>
+    </message>
+    <message>
+        <source>canceled</source>
+        <translation>đã hủy</translation>
+    </message>
+    <message>
+        <source>aborted</source>
+        <translation>đã bị bỏ dở</translation>
+    </message>
+    <message>
+        <source>completed</source>
+        <translation>đã hoàn tất</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%@&quot; does not exist</source>
+        <translation>Máy in “%@” không tồn tại</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1$@&quot; is %2$@</source>
+        <translation>Máy in “%1$@”: %2$@</translation>
+    </message>
+    <message>
+        <source>not accepting jobs</source>
+        <translation>không nhận lệnh in</translation>
+    </message>
+    <message>
+        <source>printer state reasons: %@</source>
+        <translation>lý do trạng thái máy in: %@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is no longer known to the print system; its outcome is unknown</source>
+        <translation>Lệnh in %1$d trên “%2$@” không còn được hệ thống in biết đến; không rõ kết quả</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; was %3$@</source>
+        <translation>Lệnh in %1$d trên “%2$@”: %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is %3$@</source>
+        <translation>Lệnh in %1$d trên “%2$@”: %3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; did not complete within %3$d s</source>
+        <translation>Lệnh in %1$d trên “%2$@” không hoàn tất trong %3$d giây</translation>
+    </message>
+    <message>
+        <source>job state unknown: %@</source>
+        <translation>không rõ trạng thái lệnh in: %@</translation>
+    </message>
+    <message>
+        <source>job state: %1$@; job state reasons: %2$@; printer state reasons: %3$@</source>
+        <translation>trạng thái lệnh in: %1$@; lý do trạng thái lệnh in: %2$@; lý do trạng thái máy in: %3$@</translation>
+    </message>
+    <message>
+        <source>printer message: %@</source>
+        <translation>thông báo của máy in: %@</translation>
+    </message>
+    <message>
+        <source>cancelling it failed: %@</source>
+        <translation>không hủy được: %@</translation>
+    </message>
+    <message>
+        <source>the job was cancelled</source>
+        <translation>lệnh in đã bị hủy</translation>
+    </message>
 </context>
 </TS>

@@ -363,5 +363,93 @@
         <source>The update feed gives no safe download address.</source>
         <translation>更新源未提供安全的下载地址。</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>idle</source>
+        <translation>空闲</translation>
+    </message>
+    <message>
+        <source>processing</source>
+        <translation>正在处理</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>已停止</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>等待中</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>已挂起</translation>
+    </message>
+    <message>
+        <source>canceled</source>
+        <translation>已取消</translation>
+    </message>
+    <message>
+        <source>aborted</source>
+        <translation>已中止</translation>
+    </message>
+    <message>
+        <source>completed</source>
+        <translation>已完成</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%@&quot; does not exist</source>
+        <translation>打印机“%@”不存在</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1$@&quot; is %2$@</source>
+        <translation>打印机“%1$@”：%2$@</translation>
+    </message>
+    <message>
+        <source>not accepting jobs</source>
+        <translation>不接受作业</translation>
+    </message>
+    <message>
+        <source>printer state reasons: %@</source>
+        <translation>打印机状态原因：%@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is no longer known to the print system; its outcome is unknown</source>
+        <translation>“%2$@”上的作业 %1$d 已不为打印系统所知；结果未知</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; was %3$@</source>
+        <translation>“%2$@”上的作业 %1$d：%3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is %3$@</source>
+        <translation>“%2$@”上的作业 %1$d：%3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; did not complete within %3$d s</source>
+        <translation>“%2$@”上的作业 %1$d 未在 %3$d 秒内完成</translation>
+    </message>
+    <message>
+        <source>job state unknown: %@</source>
+        <translation>作业状态未知：%@</translation>
+    </message>
+    <message>
+        <source>job state: %1$@; job state reasons: %2$@; printer state reasons: %3$@</source>
+        <translation>作业状态：%1$@；作业状态原因：%2$@；打印机状态原因：%3$@</translation>
+    </message>
+    <message>
+        <source>printer message: %@</source>
+        <translation>打印机消息：%@</translation>
+    </message>
+    <message>
+        <source>cancelling it failed: %@</source>
+        <translation>取消失败：%@</translation>
+    </message>
+    <message>
+        <source>the job was cancelled</source>
+        <translation>作业已取消</translation>
+    </message>
 </context>
 </TS>

@@ -363,5 +363,93 @@
         <source>The update feed gives no safe download address.</source>
         <translation>更新來源未提供安全的下載位址。</translation>
     </message>
+    <message>
+        <source>none</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>idle</source>
+        <translation>閒置</translation>
+    </message>
+    <message>
+        <source>processing</source>
+        <translation>正在處理</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>已停止</translation>
+    </message>
+    <message>
+        <source>pending</source>
+        <translation>等待中</translation>
+    </message>
+    <message>
+        <source>held</source>
+        <translation>已保留</translation>
+    </message>
+    <message>
+        <source>canceled</source>
+        <translation>已取消</translation>
+    </message>
+    <message>
+        <source>aborted</source>
+        <translation>已中止</translation>
+    </message>
+    <message>
+        <source>completed</source>
+        <translation>已完成</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%@&quot; does not exist</source>
+        <translation>印表機「%@」不存在</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1$@&quot; is %2$@</source>
+        <translation>印表機「%1$@」：%2$@</translation>
+    </message>
+    <message>
+        <source>not accepting jobs</source>
+        <translation>不接受工作</translation>
+    </message>
+    <message>
+        <source>printer state reasons: %@</source>
+        <translation>印表機狀態原因：%@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is no longer known to the print system; its outcome is unknown</source>
+        <translation>「%2$@」上的工作 %1$d 已不為列印系統所知；結果不明</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; was %3$@</source>
+        <translation>「%2$@」上的工作 %1$d：%3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; is %3$@</source>
+        <translation>「%2$@」上的工作 %1$d：%3$@</translation>
+    </message>
+    <message>
+        <source>Job %1$d on &quot;%2$@&quot; did not complete within %3$d s</source>
+        <translation>「%2$@」上的工作 %1$d 未在 %3$d 秒內完成</translation>
+    </message>
+    <message>
+        <source>job state unknown: %@</source>
+        <translation>工作狀態不明：%@</translation>
+    </message>
+    <message>
+        <source>job state: %1$@; job state reasons: %2$@; printer state reasons: %3$@</source>
+        <translation>工作狀態：%1$@；工作狀態原因：%2$@；印表機狀態原因：%3$@</translation>
+    </message>
+    <message>
+        <source>printer message: %@</source>
+        <translation>印表機訊息：%@</translation>
+    </message>
+    <message>
+        <source>cancelling it failed: %@</source>
+        <translation>取消失敗：%@</translation>
+    </message>
+    <message>
+        <source>the job was cancelled</source>
+        <translation>工作已取消</translation>
+    </message>
 </context>
 </TS>

@@ -12,7 +12,7 @@
 
 Sources look texts up through localizedString() or through small helpers named
 localized(), text(), resultText() and printLocalized(), or are reasons given to failure()
-(the update check's); a string literal as their first
+(the update check's) or own() (the printer's and the job's states); a string literal as their first
 argument is a key, unless something is appended to it (a composed line is no key).
 """
 import pathlib
@@ -23,7 +23,7 @@ import xml.etree.ElementTree as ET
 CONTEXT = "Inkovara"
 LITERALS = r'((?:"(?:[^"\\]|\\.)*"\s*)+)'
 CALL = re.compile(
-    r'\b(?:localizedString|localized|text|resultText|printLocalized|failure)\s*\(\s*'
+    r'\b(?:localizedString|localized|text|resultText|printLocalized|failure|own)\s*\(\s*'
     r'(?:(?:QStringLiteral|QString::fromUtf8|QLatin1String)\(\s*' + LITERALS + r'\)|' + LITERALS + r')\s*[,)]')
 LITERAL = re.compile(r'"((?:[^"\\]|\\.)*)"')
 

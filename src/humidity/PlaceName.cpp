@@ -1,7 +1,10 @@
 #include "humidity/PlaceName.h"
 
 #include <QList>
+#include <QStringView>
 #include <QTextBoundaryFinder>
+
+#include <algorithm>
 
 namespace {
 
@@ -13,6 +16,29 @@ bool isLineBreakingOrControl(char32_t code)
 bool isBidiFormatting(char32_t code)
 {
     return (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+}
+
+// One user-perceived character. A long one (a letter under thousands of accents or
+// joiners) would make the name as long as the input and paint over the lines above,
+// so it keeps its base and its first few marks; short ones, emoji sequences included,
+// stay whole.
+QString boundedCharacter(QStringView cluster)
+{
+    constexpr qsizetype longestWhole = 10; // code points; the longest emoji sequences
+    constexpr qsizetype keptWhenLong = 1 + PlaceName::maximumMarks;
+    const QList<uint> codes = cluster.toUcs4();
+    const auto marks = std::count_if(codes.cbegin(), codes.cend(), [](uint code) {
+        const QChar::Category category = QChar::category(code);
+        return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining
+            || category == QChar::Mark_Enclosing;
+    });
+    if (codes.size() <= longestWhole && marks <= PlaceName::maximumMarks)
+        return cluster.toString();
+    qsizetype kept = std::min(codes.size(), keptWhenLong);
+    // No joiner left dangling at the end.
+    while (kept > 1 && (codes.at(kept - 1) == 0x200D || codes.at(kept - 1) == 0x200C))
+        --kept;
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(codes.constData()), kept);
 }
 
 } // namespace
@@ -34,14 +60,19 @@ QString PlaceName::forDisplay(const QString& name)
 
     // Cut between whole characters (a letter with its accents, an emoji with its parts).
     QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    QString shown;
     qsizetype count = 0;
-    qsizetype cut = -1;
+    qsizetype start = 0;
+    qsizetype cutSize = -1;
     while (graphemes.toNextBoundary() >= 0) {
+        const qsizetype end = graphemes.position();
         ++count;
-        if (count == maximumLength - 1)
-            cut = graphemes.position();
         if (count > maximumLength)
-            return text.left(cut).trimmed() + QChar(0x2026);
+            return shown.left(cutSize).trimmed() + QChar(0x2026);
+        shown += boundedCharacter(QStringView(text).mid(start, end - start));
+        if (count == maximumLength - 1)
+            cutSize = shown.size();
+        start = end;
     }
-    return text;
+    return shown;
 }

@@ -15,7 +15,12 @@ std::function<void(const QString&)>& sink()
 
 QString Console::escapeControlCharacters(const QString& line)
 {
-    auto isControl = [](char16_t c) { return c < 0x20 || (c >= 0x7f && c <= 0x9f) || c == 0x2028 || c == 0x2029; };
+    // Bidi marks, embeddings, overrides and isolates count too: raw, they make a
+    // terminal draw the rest of the line in another order than it was written.
+    auto isControl = [](char16_t c) {
+        return c < 0x20 || (c >= 0x7f && c <= 0x9f) || c == 0x2028 || c == 0x2029 || c == 0x061c || c == 0x200e
+            || c == 0x200f || (c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069);
+    };
     if (std::none_of(line.cbegin(), line.cend(), [&](QChar c) { return isControl(c.unicode()); }))
         return line;
     QString out;

@@ -14,7 +14,7 @@ namespace Console {
 void print(const QString& line);
 
 // The line with every control character (C0, DEL, C1, line and paragraph
-// separators) written as an escape; "\n", "\r" and "\t" keep their short forms.
+// separators, bidirectional marks and controls) written as an escape; "\n", "\r" and "\t" keep their short forms.
 QString escapeControlCharacters(const QString& line);
 
 // "2025-06-15 06:00:00 +0000": the moment in UTC.

@@ -33,9 +33,52 @@ CupsPrintSystem::Options defaultJobOptions()
     };
 }
 
-QString listOrNone(const QStringList& keywords)
+using Reason = PrintError::Reason;
+
+QVariant own(const QString& key, const QVariantList& arguments = {})
 {
-    return keywords.isEmpty() ? QStringLiteral("none") : keywords.join(QStringLiteral(", "));
+    return PrintError::own(key, arguments);
+}
+
+// CUPS's keywords as they came; "none" is the app's word.
+QVariant listOrNone(const QStringList& keywords)
+{
+    return keywords.isEmpty() ? own(QStringLiteral("none")) : QVariant(keywords.join(QStringLiteral(", ")));
+}
+
+// A queue's state in the app's words, or its number when CUPS gives an unknown one.
+QVariant queueStateWord(int state)
+{
+    switch (state) {
+    case 3:
+        return own(QStringLiteral("idle"));
+    case 4:
+        return own(QStringLiteral("processing"));
+    case 5:
+        return own(QStringLiteral("stopped"));
+    }
+    return CupsPrintSystem::stateName(state);
+}
+
+QVariant jobStateWord(int state)
+{
+    switch (state) {
+    case 3:
+        return own(QStringLiteral("pending"));
+    case 4:
+        return own(QStringLiteral("held"));
+    case 5:
+        return own(QStringLiteral("processing"));
+    case 6:
+        return own(QStringLiteral("stopped"));
+    case 7:
+        return own(QStringLiteral("canceled"));
+    case 8:
+        return own(QStringLiteral("aborted"));
+    case 9:
+        return own(QStringLiteral("completed"));
+    }
+    return CupsPrintSystem::jobStateName(state);
 }
 
 } // namespace
@@ -143,7 +186,8 @@ void PrintRun::onQueueState(const QString& queue, const CupsPrintSystem::QueueSt
     if (state.lookup == Lookup::missing) {
         if (relistThen(&PrintRun::choosePrinter))
             return;
-        fail(PrintError::printOperationFailed(QStringLiteral("The printer \"%1\" does not exist").arg(queue)));
+        fail(PrintError::printOperationFailed(
+            Reason { own(QStringLiteral("The printer \"%@\" does not exist"), { queue }) }));
         return;
     }
     if (state.lookup == Lookup::failed) {
@@ -153,12 +197,15 @@ void PrintRun::onQueueState(const QString& queue, const CupsPrintSystem::QueueSt
     // A stopped queue would hold the job and a rejecting one refuse it; either way
     // nothing reaches paper, so it must not count as a success.
     if (state.stopped() || !state.acceptingJobs) {
-        QString reason = QStringLiteral("The printer \"%1\" is %2").arg(queue, CupsPrintSystem::stateName(state.state));
+        // The app's words go into the user's language; what CUPS says stays as it came.
+        Reason reason { own(QStringLiteral("The printer \"%1$@\" is %2$@"), { queue, queueStateWord(state.state) }) };
         if (!state.acceptingJobs)
-            reason += QStringLiteral(", not accepting jobs");
+            reason << QStringLiteral(", ") << own(QStringLiteral("not accepting jobs"));
         if (!state.stateMessage.isEmpty())
-            reason += QStringLiteral(": ") + state.stateMessage;
-        reason += QStringLiteral(" (printer state reasons: ") + listOrNone(state.stateReasons) + QLatin1Char(')');
+            reason << QStringLiteral(": ") + state.stateMessage;
+        reason << QStringLiteral(" (")
+               << own(QStringLiteral("printer state reasons: %@"), { listOrNone(state.stateReasons) })
+               << QStringLiteral(")");
         fail(PrintError::printOperationFailed(reason));
         return;
     }
@@ -207,10 +254,9 @@ void PrintRun::poll()
 void PrintRun::onJobStatus(const CupsPrintSystem::JobStatus& status)
 {
     if (status.missing) {
-        fail(PrintError::printOperationFailed(
-            QStringLiteral("Job %1 on \"%2\" is no longer known to the print system; its outcome is unknown")
-                .arg(m_jobId)
-                .arg(m_queue)));
+        fail(PrintError::printOperationFailed(Reason {
+            own(QStringLiteral("Job %1$d on \"%2$@\" is no longer known to the print system; its outcome is unknown"),
+                { m_jobId, m_queue }) }));
         return;
     }
     if (status.known && status.completed()) {
@@ -218,25 +264,21 @@ void PrintRun::onJobStatus(const CupsPrintSystem::JobStatus& status)
         return;
     }
     if (status.known && status.finished()) {
-        fail(PrintError::printOperationFailed(QStringLiteral("Job %1 on \"%2\" was %3")
-                                                  .arg(m_jobId)
-                                                  .arg(m_queue, CupsPrintSystem::jobStateName(status.state))
+        fail(PrintError::printOperationFailed(Reason { own(QStringLiteral("Job %1$d on \"%2$@\" was %3$@"),
+                                                  { m_jobId, m_queue, jobStateWord(status.state) }) }
             + jobDescription(status)));
         return;
     }
     // Held or stopped: nothing will come out until someone steps in.
     if (status.known && status.waiting()) {
-        cancelAndFail(QStringLiteral("Job %1 on \"%2\" is %3")
-                          .arg(m_jobId)
-                          .arg(m_queue, CupsPrintSystem::jobStateName(status.state))
+        cancelAndFail(Reason { own(QStringLiteral("Job %1$d on \"%2$@\" is %3$@"),
+                          { m_jobId, m_queue, jobStateWord(status.state) }) }
             + jobDescription(status));
         return;
     }
     if (m_deadline.hasExpired()) {
-        cancelAndFail(QStringLiteral("Job %1 on \"%2\" did not complete within %3 s")
-                          .arg(m_jobId)
-                          .arg(m_queue)
-                          .arg(m_timeoutSeconds)
+        cancelAndFail(Reason { own(QStringLiteral("Job %1$d on \"%2$@\" did not complete within %3$d s"),
+                          { m_jobId, m_queue, m_timeoutSeconds }) }
             + jobDescription(status));
         return;
     }
@@ -245,28 +287,29 @@ void PrintRun::onJobStatus(const CupsPrintSystem::JobStatus& status)
     m_pollTimer.start(static_cast<int>(std::min<qint64>(m_pollInterval, remaining + 1)));
 }
 
-QString PrintRun::jobDescription(const CupsPrintSystem::JobStatus& status) const
+PrintError::Reason PrintRun::jobDescription(const CupsPrintSystem::JobStatus& status) const
 {
     if (!status.known)
-        return QStringLiteral(" (job state unknown: ") + status.error + QLatin1Char(')');
-    QString details = QStringLiteral(" (job state: ") + CupsPrintSystem::jobStateName(status.state)
-        + QStringLiteral("; job state reasons: ") + listOrNone(status.reasons)
-        + QStringLiteral("; printer state reasons: ") + listOrNone(status.printerReasons);
+        return { QStringLiteral(" ("), own(QStringLiteral("job state unknown: %@"), { status.error }),
+            QStringLiteral(")") };
+    Reason details { QStringLiteral(" ("),
+        own(QStringLiteral("job state: %1$@; job state reasons: %2$@; printer state reasons: %3$@"),
+            { jobStateWord(status.state), listOrNone(status.reasons), listOrNone(status.printerReasons) }) };
     if (!status.printerMessage.isEmpty())
-        details += QStringLiteral("; printer message: ") + status.printerMessage;
-    return details + QLatin1Char(')');
+        details << QStringLiteral("; ") << own(QStringLiteral("printer message: %@"), { status.printerMessage });
+    return details << QStringLiteral(")");
 }
 
-void PrintRun::cancelAndFail(const QString& reason)
+void PrintRun::cancelAndFail(const PrintError::Reason& reason)
 {
     const CupsPrintSystem printSystem;
     const int jobId = m_jobId;
     m_manager->worker().run<std::optional<QString>>(
         this, [printSystem, jobId] { return printSystem.cancelJob(jobId); },
         [this, reason](const std::optional<QString>& error) {
-            const QString what = error ? QStringLiteral("; cancelling it failed: ") + *error
-                                       : QStringLiteral("; the job was cancelled");
-            fail(PrintError::printOperationFailed(reason + what));
+            const QVariant what = error ? own(QStringLiteral("cancelling it failed: %@"), { *error })
+                                        : own(QStringLiteral("the job was cancelled"));
+            fail(PrintError::printOperationFailed(reason + Reason { QStringLiteral("; "), what }));
         });
 }
 
@@ -278,9 +321,12 @@ void PrintRun::succeed()
 
 void PrintRun::fail(const PrintError& error)
 {
-    const QString reason = error.reason().isEmpty() ? resultText("printer_operation_failed_unknown") : error.reason();
-    Console::print(StringFormat::format(resultText("printer_error_print_operation_failed"), { reason }));
-    finish({ PrintError::printOperationFailed(reason), m_fileName });
+    // Kept in pieces, so the popover can show the reason in the in-app language.
+    const PrintError failure = error.reason().isEmpty()
+        ? PrintError::printOperationFailed(resultText("printer_operation_failed_unknown"))
+        : error;
+    Console::print(StringFormat::format(resultText("printer_error_print_operation_failed"), { failure.reason() }));
+    finish({ failure, m_fileName });
 }
 
 void PrintRun::finish(const PrinterManager::PrintOutcome& outcome)

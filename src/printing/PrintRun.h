@@ -31,13 +31,13 @@ private:
     void submit(const QString& queue);
     void poll();
     void onJobStatus(const CupsPrintSystem::JobStatus& status);
-    void cancelAndFail(const QString& reason);
+    void cancelAndFail(const PrintError::Reason& reason);
     // Lists the printers again, once per print; false when that was done already.
     bool relistThen(void (PrintRun::*next)());
     void succeed();
     void fail(const PrintError& error);
     void finish(const PrinterManager::PrintOutcome& outcome);
-    QString jobDescription(const CupsPrintSystem::JobStatus& status) const;
+    PrintError::Reason jobDescription(const CupsPrintSystem::JobStatus& status) const;
 
     PrinterManager* m_manager;
     CupsWorker::Hold m_hold; // the module stays loaded from the start to the outcome

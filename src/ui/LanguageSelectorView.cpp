@@ -74,6 +74,15 @@ LanguageSelectorView::LanguageSelectorView(QWidget* parent)
     QPalette searchPalette = m_search->palette();
     searchPalette.setColor(QPalette::PlaceholderText, ViewStyle::secondaryTextColor(m_search, QPalette::Base));
     m_search->setPalette(searchPalette);
+    // The placeholder is centred by its ink, as the buttons' titles are; typed text
+    // (the Latin codes, say) keeps the usual place.
+    const int placeholderShift = ViewStyle::inkCentringShift(m_search->font(), m_search->placeholderText());
+    const auto placeText = [search = m_search, placeholderShift] {
+        const int shift = search->text().isEmpty() ? placeholderShift : 0;
+        search->setTextMargins(0, shift, 0, -shift);
+    };
+    placeText();
+    connect(m_search, &QLineEdit::textChanged, this, placeText);
     // Typing starts at once: the sheet opens with the search field focused.
     m_search->setFocus(Qt::OtherFocusReason);
     auto* searchRow = new QHBoxLayout;

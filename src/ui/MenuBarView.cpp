@@ -50,7 +50,11 @@ QString failureLine(const PrintError& error)
     case PrintError::Kind::printOperationFailed:
         break;
     }
-    const QString reason = error.reason().isEmpty() ? localized("printer_operation_failed_unknown") : error.reason();
+    // The app's own words of the reason in the in-app language; CUPS's stay as they came.
+    const QString reason = error.reason().isEmpty()
+        ? localized("printer_operation_failed_unknown")
+        : error.reason(
+            [](const QString& key) { return LocalizationManager::shared().localizedString(key, QString()); });
     return StringFormat::format(localized("printer_error_print_operation_failed"), { reason });
 }
 
@@ -188,12 +192,27 @@ void MenuBarView::updateSwitch()
         m_switch->setChecked(m_scheduleManager->isEnabled());
 }
 
+bool MenuBarView::isPrintNowBusy() const
+{
+    return m_printsInFlight > 0 || m_printNowState == PrintNowState::sending
+        || m_printNowState == PrintNowState::printing;
+}
+
 void MenuBarView::updatePrintNow()
 {
     if (!m_printNowButton)
         return;
-    const bool busy = m_printNowState == PrintNowState::sending || m_printNowState == PrintNowState::printing;
-    m_printNowButton->setEnabled(m_printerManager->selectedPrinter().has_value() && m_printsInFlight == 0 && !busy);
+    // Busy, the button stays enabled but inert and drawn greyed: a disabled button
+    // would hand the keyboard on to the footer, where the next Space opens a sheet.
+    const bool busy = isPrintNowBusy();
+    m_printNowButton->setEnabled(m_printerManager->selectedPrinter().has_value());
+    QPalette palette = m_printNowButton->parentWidget()->palette();
+    if (busy) {
+        const QColor greyed = palette.color(QPalette::Disabled, QPalette::ButtonText);
+        palette.setColor(QPalette::Active, QPalette::ButtonText, greyed);
+        palette.setColor(QPalette::Inactive, QPalette::ButtonText, greyed);
+    }
+    m_printNowButton->setPalette(palette);
     const char* title = "Print Now";
     switch (m_printNowState) {
     case PrintNowState::idle:
@@ -277,6 +296,8 @@ void MenuBarView::clearCustomPDF()
 
 void MenuBarView::printNow()
 {
+    if (isPrintNowBusy())
+        return;
     Analytics::logEvent(QStringLiteral("Inkovara_printPageByPrintNowButton"), {});
     setPrintNowState(PrintNowState::sending);
     // The outcome comes once the job has completed, or failed; the popover stays free.

@@ -46,6 +46,8 @@ public:
     SheetHost* sheetHost() const { return m_sheets; }
     Sheet shownSheet() const { return m_shownSheet; }
     PrintNowState printNowState() const { return m_printNowState; }
+    // A print is on its way (from Print Now or the schedule): Print Now takes no click.
+    bool isPrintNowBusy() const;
 
     // The current build of the content and of the card's place (replaced on rebuild).
     QWidget* content() const { return m_content; }

@@ -223,6 +223,10 @@ QWidget* ScheduleConfigView::buildSummary()
     m_summary = ViewStyle::selectableLabel(QString(), box);
     m_summary->setObjectName(QStringLiteral("summaryLabel"));
     m_summary->setWordWrap(true);
+    // The summary is in the system's language: English in a right-to-left sheet would
+    // otherwise sit at the left. It starts at the sheet's leading edge.
+    m_summary->setAlignment(
+        Qt::AlignAbsolute | Qt::AlignTop | (layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft));
     // Readable on the box's tint of the window colour.
     const QColor window = m_summary->palette().color(QPalette::Window);
     const QColor tint(142, 142, 147);
@@ -250,7 +254,8 @@ void ScheduleConfigView::syncControls()
 
 void ScheduleConfigView::refreshSummary()
 {
-    m_summary->setText(scheduleSummary());
+    // A long place name without spaces wraps inside the box instead of running out of it.
+    m_summary->setText(ViewStyle::breakableText(scheduleSummary()));
 }
 
 ScheduleOption ScheduleConfigView::editedOption() const

@@ -62,6 +62,10 @@ QLabel* label(const QString& text, const QFont& font, const QString& name, QWidg
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setFont(font);
+    // A plain label aligns by its text's own direction: an English title or basis line
+    // in a right-to-left popover would sit at the left. It starts at the leading edge.
+    label->setAlignment(Qt::AlignAbsolute | Qt::AlignVCenter
+        | (parent->layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft));
     return label;
 }
 
@@ -150,8 +154,13 @@ QWidget* SimplyNextPrintView::makeContent()
     QLabel* basis
         = label(basisDescription(), ViewStyle::systemFont(12, QFont::Light), QStringLiteral("cardBasis"), content);
     ViewStyle::setTextColor(basis, secondaryText(this));
-    basis->setContentsMargins(IconView::pixels(m_iconSize.width() + 16), 0, 0, 0);
-    stack->addWidget(basis);
+    // Indented on the leading side, whichever that is, so it starts under the date.
+    auto* basisRow = new QHBoxLayout;
+    basisRow->setContentsMargins(0, 0, 0, 0);
+    basisRow->setSpacing(0);
+    basisRow->addSpacing(IconView::pixels(m_iconSize.width() + 16));
+    basisRow->addWidget(basis, 1);
+    stack->addLayout(basisRow);
     return content;
 }
 

@@ -122,7 +122,7 @@ UpdateResultDialog* UpdateResultDialog::present(const SoftwareUpdater::CheckResu
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->adjustSize();
     if (screen) {
-        const QRect available = screen->availableGeometry();
+        const QRect available = PopupFamily::availableGeometry(screen);
         const QRect target = over.isEmpty() ? available : over;
         QRect frame(QPoint(), dialog->size());
         frame.moveCenter(target.center());

@@ -112,7 +112,8 @@ private Q_SLOTS:
         QTRY_COMPARE(editor->selectedType(), ScheduleType::automatic);
         auto* summary = editor->findChild<QLabel*>(QStringLiteral("summaryLabel"));
         QVERIFY(summary);
-        QCOMPARE(summary->text(), sentence + QStringLiteral("\n"));
+        // A long unspaced run carries break opportunities (zero-width spaces) to wrap.
+        QCOMPARE(QString(summary->text()).remove(QChar(0x200B)), sentence + QStringLiteral("\n"));
         QTest::qWait(300);
         QVERIFY(m_display.screenshot(AppProcess::screenshotPath(screenshot)));
         // A later hour, so there is a change to save (an unchanged editor saves nothing).

@@ -312,7 +312,8 @@ private Q_SLOTS:
         LocationHumidityFetcher fetcher;
         QTRY_COMPARE_WITH_TIMEOUT(m_etaPosts, posts + 1, 15000);
 
-        QVERIFY(capture.contains(QStringLiteral("⚠️ 历史湿度数据不完整: 需要 29 天数据，但只获取到 27 天")));
+        QVERIFY(capture.contains(
+            QStringLiteral("⚠️ 历史湿度数据不完整: 需要 29 天数据，但只获取到 27 天")));
         QVERIFY(!capture.contains(QStringLiteral("❌ 无法获取历史湿度")));
         QList<double> series(26, 90.0);
         series << 85 << 85 << 85 << 85;
@@ -391,8 +392,8 @@ private Q_SLOTS:
             QTRY_VERIFY2_WITH_TIMEOUT(
                 capture.contains(QStringLiteral("❌ 定位失败：The location source gave no position in time.")),
                 qPrintable(capture.lines().join('\n')), 30000);
-            QCOMPARE(capture.lines().count(QStringLiteral("❌ 定位失败：The location source gave no position in time.")),
-                1);
+            QCOMPARE(
+                capture.lines().count(QStringLiteral("❌ 定位失败：The location source gave no position in time.")), 1);
             QVERIFY(!fetcher.manager()->location());
         }
         // Gone without waiting on the pipe; free the opener the test left behind.
@@ -416,9 +417,11 @@ private Q_SLOTS:
         QCOMPARE(shown.size(), 80);
         const QStringList placeLines = capture.lines().filter(QStringLiteral("🏙 当前所在城市："));
         QCOMPARE(placeLines.size(), 1);
-        QVERIFY2(placeLines.first().startsWith(QStringLiteral("🏙 当前所在城市：Evil") + QChar(0x202E)
-                     + QStringLiteral("\\n\\tCity")),
+        // Direction controls too: raw, they would make a terminal reorder the line.
+        QVERIFY2(placeLines.first().startsWith(
+                     QStringLiteral("🏙 当前所在城市：Evil\\u{202E}\\n\\tCity\\u{7}\\u{2066}x\\u{2069} aaa")),
             qPrintable(placeLines.first()));
+        QVERIFY(!placeLines.first().contains(QChar(0x202E)));
     }
 };
 

@@ -77,6 +77,9 @@ private slots:
             << QString::fromUtf16(u"x\x1b[2Jy\u0000z\x7f", 9) << QStringLiteral("x\\u{1B}[2Jy\\u{0}z\\u{7F}");
         QTest::newRow("C1 next line, line separator")
             << QString::fromUtf16(u"a\u0085b\u2028c") << QStringLiteral("a\\u{85}b\\u{2028}c");
+        QTest::newRow("bidi override, isolate, marks")
+            << QString::fromUtf16(u"\u202Egpj.exe \u2067x\u2069\u200F\u061C")
+            << QStringLiteral("\\u{202E}gpj.exe \\u{2067}x\\u{2069}\\u{200F}\\u{61C}");
         QTest::newRow("plain text unchanged")
             << QString::fromUtf8("打印 ok 📄 \\n") << QString::fromUtf8("打印 ok 📄 \\n");
     }

@@ -127,6 +127,35 @@ private Q_SLOTS:
             reached.size() >= std::min<qsizetype>(focusable.size(), 2), qPrintable(QString::number(reached.size())));
     }
 
+    // In the real popover, from a fresh open: every Tab, the first included, lands on a
+    // control of the content that shows it has the keyboard, never on the popover's
+    // own frame or scrolling.
+    void everyTabInTheOpenPopoverShowsAMark()
+    {
+        auto* view = new MenuBarView(m_printers.get(), m_schedule.get(), m_logs.get(), m_updater.get());
+        Popover popover(view);
+        popover.showRelativeTo(QRect(500, 0, 24, 24));
+        QVERIFY(QTest::qWaitForWindowActive(&popover));
+        QStringList unmarked;
+        for (int step = 0; step < 12; ++step) {
+            QTest::keyClick(&popover, Qt::Key_Tab);
+            QWidget* focused = popover.focusWidget();
+            QVERIFY2(focused && view->content()->isAncestorOf(focused),
+                qPrintable(
+                    QStringLiteral("Tab %1 went to %2").arg(step + 1).arg(focused ? nameOf(focused) : QString())));
+            const QRect area = QRect(focused->mapTo(&popover, QPoint()), focused->size()).adjusted(-3, -3, 3, 3);
+            const QImage with = popover.grab(area).toImage();
+            focused->clearFocus();
+            const QImage without = popover.grab(area).toImage();
+            focused->setFocus(Qt::TabFocusReason);
+            if (with == without)
+                unmarked.append(nameOf(focused));
+        }
+        QVERIFY2(
+            unmarked.isEmpty(), qPrintable(QStringLiteral("no focus mark: ") + unmarked.join(QStringLiteral(", "))));
+        popover.closePopover();
+    }
+
     void languageSheetOpensWithTheSearchFieldFocused()
     {
         auto* view = new MenuBarView(m_printers.get(), m_schedule.get(), m_logs.get(), m_updater.get());

@@ -6,10 +6,12 @@
 #include "ui/LanguageList.h"
 #include "ui/LanguageSelectorView.h"
 #include "ui/LogView.h"
+#include "ui/popup/LanguageDirection.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTreeWidget>
 
@@ -95,6 +97,55 @@ private Q_SLOTS:
         QVERIFY2(std::abs(czech - catalan) <= 1, qPrintable(QStringLiteral("%1 %2").arg(czech).arg(catalan)));
         QVERIFY2(
             std::abs(bengali - catalan) <= 1, qPrintable(QStringLiteral("bn %1, ca %2").arg(bengali).arg(catalan)));
+    }
+
+    // The search field's placeholder is centred by its ink in every script: one that
+    // hangs from a headline (Devanagari, Bengali, Gurmukhi) draws high in its line box.
+    void placeholderCentredByItsInk_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* language : { "en", "hi", "mr", "bn", "pa", "ar" })
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+
+    void placeholderCentredByItsInk()
+    {
+        QFETCH(QString, language);
+        LocalizationManager::shared().setCurrentLanguage(language);
+        LanguageDirection::apply();
+        const auto restore = qScopeGuard([] {
+            LocalizationManager::shared().setCurrentLanguage(QStringLiteral("en"));
+            LanguageDirection::apply();
+        });
+        LanguageSelectorView view;
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        auto* search = view.findChild<QLineEdit*>("searchField");
+        search->clearFocus(); // no cursor line in the picture
+        QVERIFY(search->text().isEmpty());
+        const QImage shot = search->grab().toImage();
+        // Rows with the placeholder's ink, away from the frame at both ends.
+        const QColor base = search->palette().color(QPalette::Base);
+        int first = -1;
+        int last = -1;
+        for (int y = 3; y < shot.height() - 3; ++y) {
+            for (int x = 8; x < shot.width() - 8; ++x) {
+                if (std::abs(qGray(shot.pixel(x, y)) - qGray(base.rgb())) > 60) {
+                    if (first < 0)
+                        first = y;
+                    last = y;
+                    break;
+                }
+            }
+        }
+        QVERIFY(first > 0);
+        const qreal offset = (first + last) / 2.0 - (shot.height() - 1) / 2.0;
+        QVERIFY2(std::abs(offset) <= 1.5,
+            qPrintable(QStringLiteral("ink rows %1..%2 of %3").arg(first).arg(last).arg(shot.height())));
+
+        // Typed text keeps the usual place.
+        search->setText(QStringLiteral("de"));
+        QCOMPARE(search->textMargins(), QMargins());
     }
 
     void init()

@@ -2,6 +2,7 @@
 #include "platform/Analytics.h"
 #include "platform/CupsPrintSystem.h"
 #include "platform/NotificationCenter.h"
+#include "platform/StringFormat.h"
 #include "platform/UserDefaults.h"
 #include "printing/PrintWait.h"
 #include "printing/PrinterManager.h"
@@ -249,16 +250,23 @@ private Q_SLOTS:
         bool enabledWhenAccepted = true;
         connect(m.printers.get(), &PrinterManager::printJobAccepted, this, [&] {
             textWhenAccepted = printNow->text();
-            enabledWhenAccepted = printNow->isEnabled();
+            enabledWhenAccepted = !view->isPrintNowBusy();
         });
 
         PrintResults results;
         LineCapture console;
-        QTest::mouseClick(printNow, Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowActive(view.get()));
+        printNow->setFocus();
+        QTest::keyClick(printNow, Qt::Key_Space);
         QCOMPARE(view->printNowState(), MenuBarView::PrintNowState::sending);
         QCOMPARE(printNow->text(), QStringLiteral("Sending to printer\u2026"));
-        QVERIFY(!printNow->isEnabled());
+        QVERIFY(view->isPrintNowBusy());
         QVERIFY(results.texts.isEmpty());
+        // The keyboard stays on the busy button, and a second press prints nothing more.
+        QCOMPARE(QApplication::focusWidget(), printNow);
+        QTest::keyClick(printNow, Qt::Key_Space);
+        QTest::mouseClick(printNow, Qt::LeftButton);
+        QCOMPARE(view->shownSheet(), MenuBarView::Sheet::none);
 
         QTRY_COMPARE_WITH_TIMEOUT(
             results.texts, QStringList { QStringLiteral("Success printed: default file") }, 30000);
@@ -268,6 +276,8 @@ private Q_SLOTS:
         QCOMPARE(view->printNowState(), MenuBarView::PrintNowState::succeeded);
         QCOMPARE(printNow->text(), QStringLiteral("\u2713 Printed"));
         QVERIFY(printNow->isEnabled());
+        QVERIFY(!view->isPrintNowBusy());
+        QCOMPARE(QApplication::focusWidget(), printNow);
         QVERIFY(!QApplication::overrideCursor());
         QVERIFY(!UserDefaults::standard().contains(DefaultsKey::lastSuccessfulPrintDate));
         QVERIFY(m_cups->waitForCompletedJob(queueName).has_value());
@@ -358,6 +368,51 @@ private Q_SLOTS:
         QVERIFY(!outcome->isVisibleTo(view.get()));
         QCOMPARE(m_cups->jobCount(jammed), 0);
         QVERIFY(m_cups->deleteQueue(jammed));
+    }
+
+    // The reason under a failed Print Now is in the in-app language: the app's own words
+    // (the printer's state, the state reasons' label) come from the tables, while what
+    // CUPS says (its message, its keywords) and the printer's name stay as they came.
+    // The log keeps its English text.
+    void printNowFailureReasonInTheInAppLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* language : { "de", "ar", "ur", "th", "ru", "ja" })
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+
+    void printNowFailureReasonInTheInAppLanguage()
+    {
+        if (!m_haveCups)
+            QSKIP("needs the private cupsd");
+        QFETCH(QString, language);
+        LocalizationManager& localization = LocalizationManager::shared();
+        localization.setCurrentLanguage(language);
+        Managers m;
+        const QString stopped = QStringLiteral("EPSON_ET_2850");
+        QVERIFY(m_cups->addPdfQueue(stopped));
+        const auto removeQueue = qScopeGuard([&] { m_cups->deleteQueue(stopped); });
+        QVERIFY(m_cups->stopQueue(stopped, QStringLiteral("Paper jam")));
+        m.printers->setSelectedPrinter(stopped);
+        auto view = m.makeView();
+        PrintResults results;
+        QTest::mouseClick(child<QPushButton>(view.get(), "printNowButton"), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(results.texts.size(), 1, 30000);
+
+        const auto translated
+            = [&](const char* key) { return localization.localizedString(QString::fromUtf8(key), QString()); };
+        const QString shown = child<QLabel>(view.get(), "printOutcomeLabel")->text();
+        for (const char* english : { "The printer", "is stopped", "printer state reasons", "Printing failed" })
+            QVERIFY2(!shown.contains(QLatin1String(english)), qPrintable(english + QStringLiteral(" in ") + shown));
+        for (const QString& kept : { stopped, QStringLiteral("Paper jam"), QStringLiteral("paused") })
+            QVERIFY2(shown.contains(kept), qPrintable(kept + QStringLiteral(" not in ") + shown));
+        QVERIFY2(shown.contains(translated("stopped")), qPrintable(shown));
+        QVERIFY2(
+            shown.contains(StringFormat::format(translated("printer state reasons: %@"), { QStringLiteral("paused") })),
+            qPrintable(shown));
+        QVERIFY2(results.texts.first().endsWith(QStringLiteral("The printer \"EPSON_ET_2850\" is stopped: Paper jam "
+                                                               "(printer state reasons: paused)")),
+            qPrintable(results.texts.first()));
     }
 
     void fileRowShowsAndClearsCustomPdf()

@@ -1,5 +1,6 @@
 #include "support/WidgetTestMain.h"
 #include "ui/popup/Popover.h"
+#include "ui/popup/PopupFamily.h"
 #include "ui/popup/SheetHost.h"
 #include "ui/popup/SheetWindow.h"
 
@@ -10,6 +11,8 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace {
 
@@ -89,6 +92,56 @@ private Q_SLOTS:
         const QRect frame = Popover::placement(anchor, content, available);
         QCOMPARE(frame, expected);
         QVERIFY(available.contains(frame));
+    }
+
+    // At a fractional scale the window system rounds a window's position and size each
+    // on its own; the popover and its sheets, filling the room below a top-right tray,
+    // must still end on the screen's last device pixel, not one past it.
+    void staysInsideTheScreenInDevicePixels_data()
+    {
+        QTest::addColumn<QSize>("device");
+        QTest::addColumn<qreal>("ratio");
+        for (const QSize device : { QSize(1024, 768), QSize(800, 600), QSize(1366, 768), QSize(1280, 800) }) {
+            for (const qreal ratio : { 1.0, 1.25, 1.5, 1.75, 2.0 }) {
+                const QString tag = QStringLiteral("%1x%2 at %3").arg(device.width()).arg(device.height()).arg(ratio);
+                QTest::newRow(qPrintable(tag)) << device << ratio;
+            }
+        }
+    }
+
+    void staysInsideTheScreenInDevicePixels()
+    {
+        QFETCH(QSize, device);
+        QFETCH(qreal, ratio);
+        // What a screen reports in device-independent pixels, and how a window's frame
+        // becomes device pixels.
+        const QRect screen(QPoint(0, 0), QSizeF(device.width() / ratio, device.height() / ratio).toSize());
+        const auto onDevice = [ratio](const QRect& frame) {
+            return QRect(qRound(frame.x() * ratio), qRound(frame.y() * ratio), qRound(frame.width() * ratio),
+                qRound(frame.height() * ratio));
+        };
+        const QRect available = PopupFamily::insideOnDevice(screen, ratio);
+        QVERIFY(screen.contains(available));
+        const QRect deviceScreen(QPoint(0, 0), device);
+        for (int iconX = screen.width() - 60; iconX < screen.width(); ++iconX) {
+            const QRect anchor(iconX, 0, 22, 21);
+            for (const QSize content : { QSize(314, 2000), QSize(300, 400), QSize(314, 489) }) {
+                const QRect popover = Popover::placement(anchor, content, available);
+                QVERIFY2(deviceScreen.contains(onDevice(popover)),
+                    qPrintable(QStringLiteral("popover %1,%2 %3x%4")
+                                   .arg(popover.x())
+                                   .arg(popover.y())
+                                   .arg(popover.width())
+                                   .arg(popover.height())));
+                const QRect sheet = SheetWindow::placement(popover, QSize(400, 500), available, false);
+                QVERIFY(deviceScreen.contains(onDevice(sheet)));
+            }
+        }
+        // Nothing is given up where there is no rounding.
+        if (ratio == std::floor(ratio))
+            QCOMPARE(available, screen);
+        else
+            QVERIFY(available.width() >= screen.width() - 2 && available.height() >= screen.height() - 2);
     }
 
     void showsBelowAnchorAndCloses()

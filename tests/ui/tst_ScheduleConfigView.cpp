@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollBar>
@@ -347,6 +348,82 @@ private Q_SLOTS:
         ScheduleConfigView view(shown, {}, &schedule);
         QCOMPARE(view.scheduleSummary(), sentence);
         QCOMPARE(child<QLabel>(&view, "summaryLabel")->text(), sentence);
+    }
+
+    // The longest place name the app shows, without a space in it, wraps inside the
+    // summary box: its end and the ellipsis stay visible; copied, it reads as written.
+    void longUnspacedPlaceWrapsInTheSummary_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::newRow("latin") << QString(79, QLatin1Char('W')) + QChar(0x2026);
+        QTest::newRow("arabic") << QString(79, QChar(0x0645)) + QChar(0x2026);
+        QTest::newRow("cjk") << QString(79, QChar(0x6C34)) + QChar(0x2026);
+    }
+
+    void longUnspacedPlaceWrapsInTheSummary()
+    {
+        QFETCH(QString, place);
+        FakeHumidityService fetcher;
+        fetcher.setCurrentLocation(place);
+        fetcher.setTodayHumidity(45.9);
+        TestAppContext context;
+        context.setFetcher(&fetcher);
+        ScheduleManager schedule(m_printers.get(), &context);
+        ScheduleConfigView view(option(ScheduleType::automatic, 7, 5), {}, &schedule);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        auto* summary = child<QLabel>(&view, "summaryLabel");
+        QVERIFY2(summary->minimumSizeHint().width() <= summary->width(),
+            qPrintable(
+                QStringLiteral("needs %1 of %2 px").arg(summary->minimumSizeHint().width()).arg(summary->width())));
+        QVERIFY(summary->height() >= summary->heightForWidth(summary->width()));
+        QCOMPARE(summary->text().remove(QChar(0x200B)), view.scheduleSummary());
+        QVERIFY(view.scheduleSummary().contains(place));
+    }
+
+    // The summary (system language, English here) starts at the sheet's leading edge,
+    // also in a right-to-left sheet.
+    void summaryStartsAtTheLeadingEdge_data()
+    {
+        QTest::addColumn<int>("direction");
+        QTest::newRow("left to right") << int(Qt::LeftToRight);
+        QTest::newRow("right to left") << int(Qt::RightToLeft);
+    }
+
+    void summaryStartsAtTheLeadingEdge()
+    {
+        QFETCH(int, direction);
+        QGuiApplication::setLayoutDirection(Qt::LayoutDirection(direction));
+        const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+        ScheduleConfigView view(option(ScheduleType::daily, 7, 5), {}, m_schedule.get());
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        auto* summary = child<QLabel>(&view, "summaryLabel");
+        QImage image(summary->size(), QImage::Format_RGB32);
+        image.fill(summary->palette().color(QPalette::Window));
+        {
+            QPainter painter(&image);
+            painter.drawPixmap(0, 0, summary->grab());
+        }
+        const int background = qGray(image.pixel(0, 0));
+        int first = -1;
+        int last = -1;
+        for (int x = 0; x < image.width(); ++x) {
+            for (int y = 0; y < image.height(); ++y) {
+                if (std::abs(qGray(image.pixel(x, y)) - background) > 40) {
+                    if (first < 0)
+                        first = x;
+                    last = x;
+                    break;
+                }
+            }
+        }
+        QVERIFY(first >= 0);
+        const QString where = QStringLiteral("ink %1..%2 of %3").arg(first).arg(last).arg(image.width());
+        if (direction == Qt::LeftToRight)
+            QVERIFY2(first <= 4, qPrintable(where));
+        else
+            QVERIFY2(last >= image.width() - 5, qPrintable(where));
     }
 
     void summaryFollowsEachChange()

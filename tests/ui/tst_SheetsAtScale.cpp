@@ -1,7 +1,8 @@
 // The sheets over the popover on a real X server at 1.5x (QT_SCALE_FACTOR), where the
 // 1024 x 768 screen is 683 x 512 device-independent pixels and the 400 x 500 editor no
 // longer fits below the tray panel: every sheet covers the popover completely, stays
-// inside the screen's available area and leaves the tray panel uncovered.
+// inside the screen's available area, also in device pixels, and leaves the tray panel
+// uncovered.
 #include "localization/LocalizationManager.h"
 #include "platform/UserDefaults.h"
 #include "printing/PrinterManager.h"
@@ -120,6 +121,18 @@ private Q_SLOTS:
         QVERIFY2(frame.top() > m_tray->geometry().bottom(), qPrintable(where));
         // The content uses the whole sheet.
         QCOMPARE(m_view->sheetHost()->currentContent()->size(), frame.size());
+        // On the X server, in device pixels, the popover and the sheet end on the
+        // screen's last pixel at most: position and size are rounded each on its own.
+        const QRect deviceScreen(QPoint(0, 0), display->screenSize());
+        const auto windows = display->visibleWindows(QStringLiteral("^Inkovara$"));
+        QVERIFY(windows.size() >= 2);
+        for (const auto& shown : windows)
+            QVERIFY2(deviceScreen.contains(shown.geometry),
+                qPrintable(QStringLiteral("%1x%2+%3+%4 on the 1024 x 768 screen")
+                               .arg(shown.geometry.width())
+                               .arg(shown.geometry.height())
+                               .arg(shown.geometry.x())
+                               .arg(shown.geometry.y())));
         const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
         QVERIFY(display->screenshot(QDir(QStringLiteral(INKOVARA_BINARY_DIR))
                                         .filePath(QStringLiteral("screenshots/scale15_%1.png").arg(name))));

@@ -19,7 +19,10 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QTest>
+
+#include <cstdlib>
 
 using namespace CardTestSupport;
 
@@ -134,6 +137,80 @@ private Q_SLOTS:
         QVERIFY(labelText(&card, "cardDate").startsWith(QStringLiteral("Juni")));
         QCOMPARE(labelText(&card, "cardBasis"), QStringLiteral("Based on weekly schedule"));
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
+    // With a right-to-left language in the app the whole card mirrors: the icon, the
+    // date, and also the title and the basis line, although their texts (system
+    // language, English as written) run left to right.
+    void mirroredInRightToLeft_data()
+    {
+        QTest::addColumn<int>("direction");
+        QTest::newRow("left to right") << int(Qt::LeftToRight);
+        QTest::newRow("right to left") << int(Qt::RightToLeft);
+    }
+
+    void mirroredInRightToLeft()
+    {
+        QFETCH(int, direction);
+        QGuiApplication::setLayoutDirection(Qt::LayoutDirection(direction));
+        storeSchedule(ScheduleType::automatic, now.addDays(2));
+        PrinterManager printers;
+        TestAppContext context;
+        ScheduleManager schedule(&printers, &context);
+        SimplyNextPrintView card(&schedule, QSizeF(30, 30));
+        card.resize(268, card.sizeHint().height());
+        card.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&card));
+        // The card over a white window, as it is seen.
+        QImage image(card.size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.drawPixmap(0, 0, card.grab());
+        }
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+
+        // Where a label's ink lies across the card, read from the drawn card.
+        const auto ink = [&](const char* name) {
+            auto* label = card.findChild<QLabel*>(QString::fromLatin1(name));
+            const QRect area(label->mapTo(&card, QPoint()), label->size());
+            const QRgb background = image.pixel(area.topLeft());
+            int first = -1;
+            int last = -1;
+            for (int x = area.left(); x <= area.right(); ++x) {
+                for (int y = area.top(); y <= area.bottom(); ++y) {
+                    const QRgb pixel = image.pixel(x, y);
+                    if (std::abs(qGray(pixel) - qGray(background)) > 40) {
+                        if (first < 0)
+                            first = x;
+                        last = x;
+                        break;
+                    }
+                }
+            }
+            return std::pair(first, last);
+        };
+        const int leading = 20;
+        const int indent = 20 + 46;
+        const auto [titleFirst, titleLast] = ink("cardTitle");
+        const auto [basisFirst, basisLast] = ink("cardBasis");
+        QVERIFY(titleFirst >= 0 && basisFirst >= 0);
+        auto* icon = card.findChild<ImageBox*>();
+        auto* date = card.findChild<QLabel*>(QStringLiteral("cardDate"));
+        const int iconX = icon->mapTo(&card, QPoint()).x();
+        const int dateX = date->mapTo(&card, QPoint()).x();
+        if (direction == Qt::LeftToRight) {
+            QCOMPARE(iconX, leading);
+            QCOMPARE(dateX, indent);
+            QVERIFY2(std::abs(titleFirst - leading) <= 3, qPrintable(QString::number(titleFirst)));
+            QVERIFY2(std::abs(basisFirst - indent) <= 3, qPrintable(QString::number(basisFirst)));
+        } else {
+            const int right = card.width() - 1;
+            QCOMPARE(iconX + icon->width() - 1, right - leading);
+            QCOMPARE(dateX + date->width() - 1, right - indent);
+            QVERIFY2(std::abs(titleLast - (right - leading)) <= 3, qPrintable(QString::number(titleLast)));
+            QVERIFY2(std::abs(basisLast - (right - indent)) <= 3, qPrintable(QString::number(basisLast)));
+        }
     }
 
     void icon_data()

@@ -37,6 +37,8 @@ Popover::Popover(QWidget* content)
     m_scrollArea->setWidgetResizable(true);
     m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scrollArea->viewport()->setAutoFillBackground(false);
+    // Not a Tab stop of its own: it would take the first Tab and show no mark.
+    m_scrollArea->setFocusPolicy(Qt::NoFocus);
     auto* holder = new QWidget;
     holder->setAutoFillBackground(false);
     auto* column = new QVBoxLayout(holder);
@@ -103,11 +105,12 @@ void Popover::place(const QRect& anchor)
         screen = QGuiApplication::primaryScreen();
     QSize size = popoverSize();
     m_placedFor = size;
-    QRect frame = screen ? placement(anchor, size, screen->availableGeometry()) : QRect(anchor.bottomLeft(), size);
+    const QRect available = PopupFamily::availableGeometry(screen);
+    QRect frame = screen ? placement(anchor, size, available) : QRect(anchor.bottomLeft(), size);
     if (frame.height() < size.height()) {
         // Room for the scroll bar beside the content, which keeps its width.
         size.rwidth() += m_scrollArea->verticalScrollBar()->sizeHint().width();
-        frame = placement(anchor, size, screen->availableGeometry());
+        frame = placement(anchor, size, available);
     }
     resize(frame.size());
     move(frame.topLeft());

@@ -4,9 +4,11 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 QWidget* PopupFamily::root(QWidget* w)
 {
@@ -89,4 +91,25 @@ QRect PopupFamily::keptOnScreen(QRect frame, const QRect& available)
     if (frame.top() < available.top())
         frame.moveTop(available.top());
     return frame;
+}
+
+QRect PopupFamily::insideOnDevice(const QRect& available, qreal ratio)
+{
+    if (ratio <= 0 || std::floor(ratio) == ratio || available.isEmpty())
+        return available;
+    // A frame's device pixels reach at most one past its scaled logical edge; the
+    // device edge of the area is its scaled logical edge rounded inwards.
+    const auto lastInside = [ratio](int logicalEnd) {
+        const qreal deviceEnd = std::floor(logicalEnd * ratio + 1e-6);
+        return static_cast<int>(std::floor((deviceEnd - 1) / ratio + 1e-6)) - 1;
+    };
+    QRect inside = available;
+    inside.setRight(std::min(available.right(), lastInside(available.right() + 1)));
+    inside.setBottom(std::min(available.bottom(), lastInside(available.bottom() + 1)));
+    return inside;
+}
+
+QRect PopupFamily::availableGeometry(const QScreen* screen)
+{
+    return screen ? insideOnDevice(screen->availableGeometry(), screen->devicePixelRatio()) : QRect();
 }

@@ -4,6 +4,7 @@
 #include <QRect>
 
 class QMouseEvent;
+class QScreen;
 class QWidget;
 
 // The popover and the windows shown over it (sheets, the file chooser) form one
@@ -25,6 +26,12 @@ void closeAll(QWidget* root);
 bool handlePress(QWidget* window, QMouseEvent* event);
 // The frame moved just enough to lie inside the available screen area.
 QRect keptOnScreen(QRect frame, const QRect& available);
+// The screen's available area in which a frame stays inside the screen in device
+// pixels too. At a fractional scale the window system rounds position and size
+// separately, which can carry the far edge one pixel past the screen; the area is
+// trimmed by that pixel on those edges only.
+QRect availableGeometry(const QScreen* screen);
+QRect insideOnDevice(const QRect& available, qreal ratio);
 // Frameless family windows draw their own background and a thin border.
 void paintFrame(QWidget* window);
 

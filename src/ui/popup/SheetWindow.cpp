@@ -51,8 +51,8 @@ void SheetWindow::place()
         return;
     const QRect hostFrame = host->frameGeometry();
     QScreen* screen = host->screen();
-    const QRect available
-        = screen ? screen->availableGeometry() : hostFrame.united(QRect(hostFrame.topLeft(), m_designedSize));
+    const QRect available = screen ? PopupFamily::availableGeometry(screen)
+                                   : hostFrame.united(QRect(hostFrame.topLeft(), m_designedSize));
     const QVariant opensUpwards = host->property(opensUpwardsProperty);
     const QRect frame = placement(hostFrame, m_designedSize, available,
         opensUpwards.isValid() ? std::optional<bool>(opensUpwards.toBool()) : std::nullopt);

@@ -10,6 +10,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
+#include <QTextBoundaryFinder>
 
 #include <cmath>
 
@@ -147,6 +148,44 @@ QLabel* ViewStyle::selectableLabel(const QString& text, QWidget* parent)
     return label;
 }
 
+QString ViewStyle::breakableText(const QString& text)
+{
+    // Shorter runs fit a line of the narrowest view; left alone, they keep their shaping.
+    constexpr int longestUnbroken = 24;
+    QString out;
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    qsizetype runStart = 0;
+    qsizetype start = 0;
+    QList<qsizetype> boundaries;
+    const auto flushRun = [&](qsizetype end) {
+        if (boundaries.size() <= longestUnbroken) {
+            out += QStringView(text).mid(runStart, end - runStart);
+        } else {
+            qsizetype from = runStart;
+            for (const qsizetype boundary : boundaries) {
+                out += QStringView(text).mid(from, boundary - from);
+                if (boundary < end)
+                    out += QChar(0x200B);
+                from = boundary;
+            }
+        }
+        boundaries.clear();
+    };
+    while (characters.toNextBoundary() >= 0) {
+        const qsizetype end = characters.position();
+        if (text.at(start).isSpace()) {
+            flushRun(start);
+            out += QStringView(text).mid(start, end - start);
+            runStart = end;
+        } else {
+            boundaries.append(end);
+        }
+        start = end;
+    }
+    flushRun(text.size());
+    return out;
+}
+
 QWidget* ViewStyle::divider(QWidget* parent)
 {
     auto* line = new QFrame(parent);
@@ -203,19 +242,21 @@ protected:
     }
 
 private:
-    int inkShift() const
-    {
-        if (!hangsFromHeadline(text()))
-            return 0;
-        const QFontMetricsF metrics(font());
-        const QRectF ink = metrics.tightBoundingRect(text());
-        // Both relative to the baseline.
-        const qreal lineMiddle = (metrics.descent() - metrics.ascent()) / 2;
-        return qRound(lineMiddle - ink.center().y());
-    }
+    int inkShift() const { return ViewStyle::inkCentringShift(font(), text()); }
 };
 
 } // namespace
+
+int ViewStyle::inkCentringShift(const QFont& font, const QString& text)
+{
+    if (!hangsFromHeadline(text))
+        return 0;
+    const QFontMetricsF metrics(font);
+    const QRectF ink = metrics.tightBoundingRect(text);
+    // Both relative to the baseline.
+    const qreal lineMiddle = (metrics.descent() - metrics.ascent()) / 2;
+    return qRound(lineMiddle - ink.center().y());
+}
 
 QPushButton* ViewStyle::compactButton(const QString& title, QWidget* parent)
 {

@@ -45,8 +45,16 @@ void setTextColor(QWidget* widget, const QColor& color);
 
 // A label whose text the user can select with the mouse.
 QLabel* selectableLabel(const QString& text, QWidget* parent = nullptr);
+// The text with a break opportunity (a zero-width space) between the characters of
+// every run longer than a line can hold, for word-wrapped labels, which otherwise
+// clip a long unspaced name at their edge.
+QString breakableText(const QString& text);
 // A horizontal line between sections.
 QWidget* divider(QWidget* parent = nullptr);
+// How far down a one-line text must move so that its ink, not its line box, sits in
+// the middle: scripts hanging from a headline (Devanagari, Bengali, Gurmukhi) draw
+// high in the line; 0 for the others.
+int inkCentringShift(const QFont& font, const QString& text);
 // A push button as wide as its title needs (styles otherwise widen short titles).
 QPushButton* compactButton(const QString& title, QWidget* parent = nullptr);
 void fitButtonToTitle(QPushButton* button);
