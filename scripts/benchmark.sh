@@ -275,7 +275,7 @@ goal() {
   if [ "$state" = PASS ] && [ -n "$why" ]; then state=MISS; fi
   [ -z "$why" ] || why="   [$why]"
   verdicts+=("$(printf '%-4s  %-46s %s%s' "$state" "$1" "$3" "$why")")
-  printf '  => %s: %s\n' "$state" "$1"
+  printf '  => %s: %s%s\n' "$state" "$1" "$why"
 }
 short_runs() { # runs measured -> a reason, or nothing
   if [ "$1" -lt "$runs" ]; then
@@ -680,7 +680,8 @@ fi
 if want stalls; then
 # --- GUI stalls from the icon's map on ----------------------------------------------------------
 # One side of one run: side (app | bare), scenario (log | cups), seconds of pings ->
-# "<pings> <longest ms> <99th percentile ms> <pings over 20 ms>", or nothing (after a line
+# "<pings> <longest ms> <99th percentile ms> <pings over 20 ms> <ms from the map to the
+# longest>", or nothing (after a line
 # saying why) when the run was not measured in full. The app prints on its timer a few
 # seconds after start: into a 100,000-record log, or against a cupsd stopped at the map.
 stall_one() {
@@ -704,7 +705,7 @@ stall_one() {
     wait "$probe_pid" 2>/dev/null || true
     [ "$scenario" = cups ] && kill -CONT "$cupsd_pid"
     result=$(sed -n 3p "$probe_out")
-    [ "$(wc -w <<<"$result")" = 4 ] || { echo "  $side: the pings did not run through ($result)" >&2; ok=0; }
+    [ "$(wc -w <<<"$result")" = 5 ] || { echo "  $side: the pings did not run through ($result)" >&2; ok=0; }
   else
     ok=0
   fi
@@ -729,7 +730,7 @@ stall_one() {
 }
 stall_goal() { # label, scenario, seconds
   local run side got_app got_bare longest_app="" longest_bare="" over_app=0 over_bare=0 pings_app=0 pings_bare=0
-  local measured=0 figures met=0 why
+  local measured=0 figures met=0 why worst=0 worst_at=0
   for run in $(seq "$runs"); do
     got_app="" got_bare=""
     for side in $( ((run % 2)) && echo "app bare" || echo "bare app"); do
@@ -739,9 +740,10 @@ stall_goal() { # label, scenario, seconds
       echo "  run $run not measured"
       continue
     fi
-    read -r n longest _ over <<<"$got_app"
+    read -r n longest _ over at <<<"$got_app"
     pings_app=$((pings_app + n)) over_app=$((over_app + over)) longest_app+="$longest "
-    read -r n longest _ over <<<"$got_bare"
+    if awk -v a="$longest" -v b="$worst" 'BEGIN { exit !(a > b) }'; then worst=$longest worst_at=$at; fi
+    read -r n longest _ over _ <<<"$got_bare"
     pings_bare=$((pings_bare + n)) over_bare=$((over_bare + over)) longest_bare+="$longest "
     measured=$((measured + 1))
   done
@@ -752,6 +754,7 @@ stall_goal() { # label, scenario, seconds
     figures="no figure"
   fi
   printf '  %-40s %s\n' "$1" "$figures"
+  [ $measured = 0 ] || printf '  %-40s the app'"'"'s longest, %s ms, came %s ms after the map\n' "" "$worst" "$worst_at"
   why=$(short_runs $measured)
   if [ $measured -gt 0 ] && [ $over_bare != 0 ]; then
     why="${why:+$why; }the bare app stalled too: the machine was busy"

@@ -6,8 +6,9 @@
 //                A map it could not see (the window was mapped before the probe could follow
 //                it) ends it with status 3 and "missed", never with a late mark
 //   ping W S     sends _NET_WM_PING to window W for S seconds, one at a time, and prints
-//                "<pings> <max ms> <99th percentile ms> <pings over 20 ms>": each answer
-//                needs the app's GUI thread, so the longest round trip is its longest stall
+//                "<pings> <max ms> <99th percentile ms> <pings over 20 ms> <ms from the
+//                first ping to the longest's>": each answer needs the app's GUI thread, so
+//                the longest round trip is its longest stall
 //   click X Y    moves the pointer to (X, Y) on the root window, waits 100 ms and clicks
 //                button 1 there through XTEST; prints "<µs since 1970>" of the press
 //   popup W PID S [BUTTON]
@@ -255,7 +256,10 @@ int ping(xcb_connection_t* c, xcb_window_t root, xcb_window_t window, double sec
     const xcb_atom_t protocols = atom(c, "WM_PROTOCOLS");
     const xcb_atom_t pingAtom = atom(c, "_NET_WM_PING");
     std::vector<double> trips;
-    const long long end = nowMicroseconds() + static_cast<long long>(seconds * 1e6);
+    const long long start = nowMicroseconds();
+    const long long end = start + static_cast<long long>(seconds * 1e6);
+    double longest = -1;
+    long long longestAt = 0;
     uint32_t serial = 1;
     const int fd = xcb_get_file_descriptor(c);
     while (nowMicroseconds() < end) {
@@ -292,6 +296,10 @@ int ping(xcb_connection_t* c, xcb_window_t root, xcb_window_t window, double sec
             std::free(event);
         }
         trips.push_back(static_cast<double>(nowMicroseconds() - sent) / 1000.0);
+        if (trips.back() > longest) {
+            longest = trips.back();
+            longestAt = sent - start;
+        }
         ++serial;
         // A ping every 2 ms: often enough to see a 20 ms stall, rarely enough not to cause one.
         const long long next = sent + 2000;
@@ -302,7 +310,8 @@ int ping(xcb_connection_t* c, xcb_window_t root, xcb_window_t window, double sec
         return 1;
     const auto over = std::count_if(trips.begin(), trips.end(), [](double ms) { return ms > 20.0; });
     std::sort(trips.begin(), trips.end());
-    std::printf("%zu %.2f %.2f %ld\n", trips.size(), trips.back(), trips[trips.size() * 99 / 100], static_cast<long>(over));
+    std::printf("%zu %.2f %.2f %ld %lld\n", trips.size(), trips.back(), trips[trips.size() * 99 / 100],
+        static_cast<long>(over), longestAt / 1000);
     return 0;
 }
 
