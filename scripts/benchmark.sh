@@ -23,7 +23,7 @@
 #               file to the same marker
 #   printnow    a click on the popover's Print Now to cupsd accepting the job, beside `lp`;
 #               RSS 1 s after the first print's outcome, then after the 100th print of one
-#               process
+#               process, its prints 1.5 s apart
 #   stalls      _NET_WM_PING round trips to the tray icon's window (each answer needs the
 #               GUI thread), sent by the probe that saw the map from the map event on: the
 #               app with a 100,000-record log through its start and a print logged into it,
@@ -529,7 +529,7 @@ for run in $(seq "$runs"); do
     before=$(last_job)
     if [ "$side" = lp ]; then
       t0=$(now_us)
-      lp -d Bench_Inkjet "$testpage" >/dev/null
+      lp -d Bench_Inkjet "$testpage" >/dev/null || true
       t1=$(accepted_us $((before + 1))) && got[lp]=$((t1 - t0))
     else
       home="$tmp/print"
@@ -617,7 +617,7 @@ for run in $(seq "$runs"); do
     if [ "$side" = lp ]; then
       before=$(last_job)
       t0=$(now_us)
-      lp -d Bench_Inkjet "$testpage" >/dev/null
+      lp -d Bench_Inkjet "$testpage" >/dev/null || true
       t1=$(accepted_us $((before + 1))) && got[lp]=$((t1 - t0))
     else
       got[app]=$(printnow_one)
@@ -639,11 +639,15 @@ if [ -n "$click_accept" ]; then
 else
   echo "Print Now click to job accepted: no figure"
 fi
-# Many prints of one process: the memory a print leaves behind.
+# Many prints of one process: the memory a print leaves behind. Prints come some seconds
+# apart, as a user's do, so whatever the app lets go of between prints is let go of and
+# taken again each time.
+print_gap=1.5
 home="$tmp/printnow-many"
 rss_first="" rss_last=""
 if start_with_popover "$home"; then
   for i in $(seq "$prints"); do
+    [ "$i" = 1 ] || sleep "$print_gap"
     "$probe" click "$button_x" "$button_y" >/dev/null
     deadline=$((SECONDS + 60))
     until [ "$(results_of "$home")" -ge "$i" ]; do
