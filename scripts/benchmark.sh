@@ -705,7 +705,11 @@ stall_one() {
     pid=$!
   fi
   if wait_probe; then
-    [ "$scenario" = cups ] && kill -STOP "$cupsd_pid"
+    if [ "$scenario" = cups ]; then
+      # The app has its printer first (asked off its GUI thread), or it would not print.
+      [ "$side" = bare ] || wait_line "$home" "使用第一个可用的打印机\|使用上次选择的打印机\|找到 Epson 打印机" 30 >/dev/null || true
+      kill -STOP "$cupsd_pid"
+    fi
     wait "$probe_pid" 2>/dev/null || true
     [ "$scenario" = cups ] && kill -CONT "$cupsd_pid"
     result=$(sed -n 3p "$probe_out")
