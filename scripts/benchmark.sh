@@ -569,7 +569,7 @@ print_now_from_bottom=${PRINT_NOW_FROM_BOTTOM:-88}
 # Starts the app on an empty profile and opens its popover with a left click on the icon ->
 # app_pid, button_x, button_y; returns 1 (after a line saying why) when it could not.
 start_with_popover() { # home
-  local result popover popover_pid X Y WIDTH HEIGHT WINDOW SCREEN
+  local result popover popover_pid geometry X="" Y="" WIDTH="" HEIGHT="" WINDOW SCREEN
   rm -rf "$1"
   write_defaults "$1" false ""
   start_probe 0 || return 1
@@ -585,7 +585,12 @@ start_with_popover() { # home
     return 1
   fi
   sleep 1
-  eval "$(xdotool getwindowgeometry --shell "$popover")"
+  geometry=$(xdotool getwindowgeometry --shell "$popover" 2>/dev/null || true)
+  eval "$geometry"
+  if [ -z "$X" ] || [ -z "$Y" ] || [ -z "$WIDTH" ] || [ -z "$HEIGHT" ]; then
+    echo "  the popover $popover has no geometry" >&2
+    return 1
+  fi
   button_x=$((X + WIDTH / 2)) button_y=$((Y + HEIGHT - print_now_from_bottom))
 }
 stop_app() {
@@ -596,7 +601,7 @@ stop_app() {
 results_of() { grep -c "Print file \[default file\] result: " "$1/app.log" 2>/dev/null || true; }
 # One Print Now of a fresh app -> "<µs click to accepted> <RSS kB 1 s after the outcome>"
 printnow_one() {
-  local home="$tmp/printnow" before t0 t1 ok=0
+  local home="$tmp/printnow" before t0 t1
   if start_with_popover "$home"; then
     before=$(last_job)
     if t0=$("$probe" click "$button_x" "$button_y") && t1=$(accepted_us $((before + 1))) &&
@@ -656,7 +661,7 @@ if start_with_popover "$home"; then
     done
     if [ "$i" = 1 ] || [ "$i" = "$prints" ]; then
       sleep 1
-      rss=$(memory_of "$app_pid" | cut -d' ' -f1)
+      rss=$(memory_of "$app_pid" 2>/dev/null | cut -d' ' -f1 || true)
       if [ "$i" = 1 ]; then rss_first=$rss; else rss_last=$rss; fi
     fi
   done
@@ -770,7 +775,7 @@ stall_goal() { # label, scenario, seconds
   goal "stalls: $1" $met "$figures" "$why"
 }
 echo "GUI stalls from the tray icon's map on (_NET_WM_PING round trips; min / median / max):"
-stall_goal "start and a print logged, 100,000 records" log 14
+stall_goal "100,000 records: start, a print logged" log 14
 stall_goal "a print against a stopped cupsd" cups 14
 echo
 fi
