@@ -90,8 +90,7 @@ xcb_window_t watchMap(xcb_connection_t* c, xcb_window_t root)
             xcb_change_window_attributes(c, created->window, XCB_CW_EVENT_MASK, mask);
             // Asked after the mask: unmapped now means its map is still to come, and seen.
             if (isMapped(c, created->window)) {
-                xcb_query_tree_reply_t* tree
-                    = xcb_query_tree_reply(c, xcb_query_tree(c, created->window), nullptr);
+                xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, created->window), nullptr);
                 if (tree && tree->parent != root)
                     unseen.insert(created->window);
                 std::free(tree);
