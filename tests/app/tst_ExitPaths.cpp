@@ -72,35 +72,46 @@ private Q_SLOTS:
     // code runs at all, by the signal's default action; it never keeps running.
     void sigtermRightAfterStart_data()
     {
+        QTest::addColumn<bool>("withTray");
         QTest::addColumn<int>("delayMs");
-        for (int delayMs = 0; delayMs <= 600; delayMs += 40)
-            QTest::addRow("after %d ms", delayMs) << delayMs;
+        for (const bool withTray : { true, false }) {
+            for (int delayMs = 0; delayMs <= 700; delayMs += 35)
+                QTest::addRow("%s tray, after %d ms", withTray ? "with" : "without", delayMs) << withTray << delayMs;
+        }
     }
     void sigtermRightAfterStart()
     {
+        QFETCH(bool, withTray);
         QFETCH(int, delayMs);
-        if (!m_display) {
-            m_display = std::make_unique<VirtualDisplay>();
-            QVERIFY2(m_display->isReady(), qPrintable(m_display->errorString()));
+        std::unique_ptr<VirtualDisplay>& display = m_displays[withTray ? 0 : 1];
+        if (!display) {
+            display = std::make_unique<VirtualDisplay>(
+                withTray ? VirtualDisplay::Tray::present : VirtualDisplay::Tray::absent);
+            QVERIFY2(display->isReady(), qPrintable(display->errorString()));
         }
         FakeConsent consent(FakeConsent::Answer::refuse);
         AppProcess app;
         app.setEnvironment(
             QStringLiteral("CUPS_SERVER"), TestEnvironment::instance().root() + QStringLiteral("/no-cups.sock"));
-        QVERIFY(app.start(*m_display));
+        QVERIFY(app.start(*display));
         QThread::msleep(static_cast<unsigned long>(delayMs));
         QVERIFY(::kill(static_cast<pid_t>(app.pid()), SIGTERM) == 0);
 
         const int exitCode = app.waitForExit(60000);
         QVERIFY2(!app.isRunning(), qPrintable(QStringLiteral("still running after SIGTERM\n") + app.transcript()));
         if (app.endedBySignal()) {
+            qInfo("ended by the signal's default action, before the app's own code ran");
             QVERIFY2(app.lines().isEmpty() && app.errors().isEmpty(), qPrintable(app.transcript()));
             return;
         }
         QVERIFY2(exitCode == 0, qPrintable(app.transcript()));
     }
 
-    void cleanupTestCase() { m_display.reset(); }
+    void cleanupTestCase()
+    {
+        for (auto& display : m_displays)
+            display.reset();
+    }
 
     void wayOutWithTheEditorChanged_data()
     {
@@ -180,7 +191,7 @@ private Q_SLOTS:
     }
 
 private:
-    std::unique_ptr<VirtualDisplay> m_display;
+    std::unique_ptr<VirtualDisplay> m_displays[2];
 };
 
 int main(int argc, char** argv)
