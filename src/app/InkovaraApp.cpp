@@ -21,10 +21,13 @@ InkovaraApp::~InkovaraApp() = default;
 int InkovaraApp::run()
 {
     AppDelegate* delegate = m_appDelegate.get();
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, delegate, &AppDelegate::applicationWillTerminate);
     // The display server gone: Qt ends the process from inside the event loop. The same
     // steps run first; then the process ends here, with threads still running that the
-    // exit's teardown would pull the libraries from under.
+    // exit's teardown would pull the libraries from under. A quit already under way
+    // (a logout sends SIGTERM and ends the display) finishes by itself: the event loop
+    // that would notice the broken connection no longer runs.
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, delegate, [] { DisplayConnectionWatch::uninstall(); });
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, delegate, &AppDelegate::applicationWillTerminate);
     DisplayConnectionWatch::install([delegate] {
         delegate->applicationWillTerminateWithoutDisplay();
         delegate->leaveHelperConnection();

@@ -45,13 +45,14 @@ bool TerminationSignals::catchSignals()
 TerminationSignals::TerminationSignals(QObject* parent)
     : QObject(parent)
 {
-    if (!catchSignals())
+    const bool caught = catchSignals();
+    if (signalPipe[1] < 0)
         return;
     // Bytes written before this point are still in the pipe: the notifier reports them
     // as soon as the event loop runs.
     m_notifier = std::make_unique<QSocketNotifier>(signalPipe[1], QSocketNotifier::Read);
     connect(m_notifier.get(), &QSocketNotifier::activated, this, &TerminationSignals::readSignal);
-    m_installed = true;
+    m_installed = caught;
 }
 
 TerminationSignals::~TerminationSignals()
