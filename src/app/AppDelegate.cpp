@@ -14,8 +14,10 @@
 #include "printlog/LogManager.h"
 #include "schedule/ScheduleManager.h"
 #include "ui/MenuBarView.h"
+#include "ui/ScheduleConfigView.h"
 #include "ui/UpdateResultDialog.h"
 #include "ui/popup/Popover.h"
+#include "ui/popup/SheetHost.h"
 #include "ui/widgets/ScriptFont.h"
 #include "update/SoftwareUpdater.h"
 #include "update/UpdaterManager.h"
@@ -25,12 +27,13 @@
 
 #include <utility>
 
-
 namespace {
 
 // How long an exit may wait for CUPS calls under way (each is bounded by its own
 // time-out) and the steps they lead to.
 constexpr int pendingWorkLimitMs = 10000;
+// The font reader only warms a cache; a stale font cache can keep it for many seconds.
+constexpr int fontReaderLimitMs = 1000;
 
 QString infoText(const QString& key)
 {
@@ -49,8 +52,10 @@ AppDelegate::AppDelegate()
 
 AppDelegate::~AppDelegate()
 {
-    if (m_fontReader)
-        m_fontReader->wait();
+    // A reader still busy is let go rather than waited for or destroyed while it runs
+    // (which aborts); the process is about to end.
+    if (m_fontReader && !m_fontReader->wait(QDeadlineTimer(fontReaderLimitMs)))
+        (void)m_fontReader.release();
     // Views first: they observe the managers.
     m_statusItem.reset();
     m_popover.reset();
@@ -147,11 +152,20 @@ void AppDelegate::togglePopover()
     m_popover->showRelativeTo(m_statusItem->buttonGeometry());
 }
 
-void AppDelegate::finishPendingWork()
+void AppDelegate::finishPendingWork(Display display)
 {
     // An open schedule editor saves as it closes, while the managers are all there.
-    if (m_popover)
+    // Without a display nothing can be closed: its change is taken as it stands.
+    if (m_popover && display == Display::present) {
         m_popover->closePopover();
+    } else if (m_popover) {
+        auto* view = qobject_cast<MenuBarView*>(m_popover->content());
+        auto* editor = view && view->sheetHost()
+            ? qobject_cast<ScheduleConfigView*>(view->sheetHost()->currentContent())
+            : nullptr;
+        if (editor)
+            editor->saveOnLeaving();
+    }
     // The event loop has ended: what the save and earlier events queued runs here.
     if (!MainQueue::runPending(QDeadlineTimer(pendingWorkLimitMs)))
         Console::print(QStringLiteral("[退出] Some pending work did not finish before the app ended"));
@@ -159,15 +173,38 @@ void AppDelegate::finishPendingWork()
 
 void AppDelegate::applicationWillTerminate()
 {
-    finishPendingWork();
-    if (m_fontReader)
-        m_fontReader->wait();
-    // After the wake time the re-plan may just have sent, on the same connection.
+    terminate(Display::present);
+}
+
+void AppDelegate::applicationWillTerminateWithoutDisplay()
+{
+    terminate(Display::gone);
+}
+
+void AppDelegate::terminate(Display display)
+{
+    if (std::exchange(m_terminated, true))
+        return;
+    finishPendingWork(display);
+    // After the wake time the re-plan may just have sent (and its answer), on the same connection.
     if (m_xpcClient)
         m_xpcClient->close();
     if (m_scheduleManager)
         m_scheduleManager->cancelTimer();
-    // Last: what the steps above may still have logged reaches the disk before the process ends.
+    // What the steps above may still have logged reaches the disk before the process ends.
     if (m_logManager)
         m_logManager->flush();
+    // Last, and bounded: the fonts are of no use any more.
+    if (m_fontReader)
+        m_fontReader->wait(QDeadlineTimer(fontReaderLimitMs));
+}
+
+void AppDelegate::leaveHelperConnection()
+{
+    m_xpcClient.reset();
+}
+
+bool AppDelegate::isReadingFonts() const
+{
+    return m_fontReader && m_fontReader->isRunning();
 }

@@ -30,6 +30,14 @@ public:
     void applicationDidFinishLaunching();
     void togglePopover();
     void applicationWillTerminate();
+    // The termination steps when the display server has gone: nothing is closed or
+    // drawn on it; an open editor's change is saved directly.
+    void applicationWillTerminateWithoutDisplay();
+    // Still reading fonts after the termination steps gave up waiting for it.
+    bool isReadingFonts() const;
+    // Leaves the helper's bus now (after a close, once the helper acted on it or a
+    // moment passed), for an end of the process that skips the destructors.
+    void leaveHelperConnection();
 
     StatusItem* statusItem() const { return m_statusItem.get(); }
     Popover* popover() const { return m_popover.get(); }
@@ -45,9 +53,11 @@ public:
     // The one place an exit runs what is still pending before the process ends: an
     // open editor's save, the re-plan, next date, log records and wake time it queued,
     // and CUPS calls under way (a job id still to be recorded). Bounded in time.
-    void finishPendingWork();
+    enum class Display { present, gone };
+    void finishPendingWork(Display display = Display::present);
 
 private:
+    void terminate(Display display);
     void printBundleVersion();
     void createStatusItem(bool holdReports);
 
@@ -62,4 +72,5 @@ private:
     std::unique_ptr<UpdaterManager> m_updaterManager;
     // A click on an early icon before the popover exists opens it once it does.
     bool m_openWhenLaunched = false;
+    bool m_terminated = false;
 };

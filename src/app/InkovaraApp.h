@@ -17,6 +17,11 @@ public:
     // Runs until the application quits; needs a QApplication.
     int run();
 
+    // Ends the run the normal way: at once when the event loop runs, else as soon as it
+    // does (a signal heard while the app was still being set up).
+    void quitWhenRunning();
+
 private:
     std::unique_ptr<AppDelegate> m_appDelegate;
+    bool m_quitRequested = false;
 };

@@ -2,6 +2,7 @@
 
 #include <QSocketNotifier>
 
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -10,6 +11,7 @@
 namespace {
 
 int signalPipe[2] = { -1, -1 };
+bool handlersInstalled = false;
 constexpr int handledSignals[] = { SIGTERM, SIGINT, SIGHUP };
 
 void handleSignal(int signalNumber)
@@ -22,21 +24,35 @@ void handleSignal(int signalNumber)
 
 } // namespace
 
-TerminationSignals::TerminationSignals(QObject* parent)
-    : QObject(parent)
+bool TerminationSignals::catchSignals()
 {
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalPipe) != 0)
-        return;
-    m_notifier = std::make_unique<QSocketNotifier>(signalPipe[1], QSocketNotifier::Read);
-    connect(m_notifier.get(), &QSocketNotifier::activated, this, &TerminationSignals::readSignal);
-
+    if (handlersInstalled)
+        return true;
+    if (signalPipe[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalPipe) != 0) {
+        signalPipe[0] = signalPipe[1] = -1;
+        return false;
+    }
     struct sigaction action = {};
     action.sa_handler = handleSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    m_installed = true;
+    handlersInstalled = true;
     for (int signalNumber : handledSignals)
-        m_installed = ::sigaction(signalNumber, &action, nullptr) == 0 && m_installed;
+        handlersInstalled = ::sigaction(signalNumber, &action, nullptr) == 0 && handlersInstalled;
+    return handlersInstalled;
+}
+
+TerminationSignals::TerminationSignals(QObject* parent)
+    : QObject(parent)
+{
+    const bool caught = catchSignals();
+    if (signalPipe[1] < 0)
+        return;
+    // Bytes written before this point are still in the pipe: the notifier reports them
+    // as soon as the event loop runs.
+    m_notifier = std::make_unique<QSocketNotifier>(signalPipe[1], QSocketNotifier::Read);
+    connect(m_notifier.get(), &QSocketNotifier::activated, this, &TerminationSignals::readSignal);
+    m_installed = caught;
 }
 
 TerminationSignals::~TerminationSignals()
@@ -46,6 +62,7 @@ TerminationSignals::~TerminationSignals()
     sigemptyset(&action.sa_mask);
     for (int signalNumber : handledSignals)
         ::sigaction(signalNumber, &action, nullptr);
+    handlersInstalled = false;
     m_notifier.reset();
     for (int& fd : signalPipe) {
         if (fd >= 0)

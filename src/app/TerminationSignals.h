@@ -15,6 +15,11 @@ public:
     explicit TerminationSignals(QObject* parent = nullptr);
     ~TerminationSignals() override;
 
+    // Catches the signals from now on, before there is an event loop to hear them: one
+    // that comes meanwhile is kept in the pipe and reported once a TerminationSignals
+    // exists and the loop runs. A signal before this call still ends the process.
+    static bool catchSignals();
+
     // False when the pipe or the handlers could not be set up.
     bool isInstalled() const { return m_installed; }
 

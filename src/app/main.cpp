@@ -8,7 +8,9 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <cstdio>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -33,6 +35,10 @@ int main(int argc, char** argv)
     if (HelperInstallerStep::isInvocation(argc, argv))
         return HelperInstallerStep::run(argc, argv);
 
+    // From here on a logout's signal ends the app through the termination steps, even
+    // when it comes before the event loop runs.
+    TerminationSignals::catchSignals();
+
     // Everything the app creates is the user's alone, whatever the session's umask.
     ::umask(077);
 
@@ -53,13 +59,19 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    TerminationSignals terminationSignals;
-    QObject::connect(
-        &terminationSignals, &TerminationSignals::received, &application, [] { QCoreApplication::quit(); });
-
     InkovaraApp app;
     AppDelegate* delegate = app.appDelegate();
+    TerminationSignals terminationSignals;
+    QObject::connect(
+        &terminationSignals, &TerminationSignals::received, &application, [&app] { app.quitWhenRunning(); });
     QObject::connect(&instance, &SingleInstance::activationRequested, delegate, [delegate] { showPopover(delegate); });
     app.run();
+    // The work is on disk. A font reader held up by a stale font cache would hold up the
+    // teardown too, or lose the font database under it: end without the teardown.
+    if (delegate->isReadingFonts()) {
+        delegate->leaveHelperConnection();
+        std::fflush(nullptr);
+        ::_exit(0);
+    }
     return 0;
 }

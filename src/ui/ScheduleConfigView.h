@@ -31,6 +31,9 @@ public:
     // The option the controls describe, with only the chosen type's day.
     ScheduleOption editedOption() const;
     void saveSchedule();
+    // Saves a changed option as the sheet goes away; once only. Also called directly
+    // when the display has gone and the sheet can no longer be closed.
+    void saveOnLeaving();
     // In the system's language, not the in-app one.
     QString scheduleSummary() const;
 
@@ -41,7 +44,6 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void saveOnLeaving();
     QWidget* buildHeader();
     QWidget* buildForm();
     QWidget* buildSummary();

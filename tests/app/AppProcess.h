@@ -47,6 +47,7 @@ public:
     void setEnvironment(const QString& name, const QString& value) { m_extraEnvironment.insert(name, value); }
     // Runs this executable in place of the built one (a copy, say, that a test replaces).
     void setBinary(const QString& path) { m_binary = path; }
+    void setArguments(const QStringList& arguments) { m_arguments = arguments; }
 
     bool start(const VirtualDisplay& display)
     {
@@ -67,7 +68,7 @@ public:
             m_process.get(), &QProcess::readyReadStandardOutput, m_process.get(), [this] { readOutput(); });
         QObject::connect(m_process.get(), &QProcess::readyReadStandardError, m_process.get(),
             [this] { m_errors += QString::fromUtf8(m_process->readAllStandardError()); });
-        m_process->start(m_binary.isEmpty() ? binaryPath() : m_binary, {});
+        m_process->start(m_binary.isEmpty() ? binaryPath() : m_binary, m_arguments);
         return m_process->waitForStarted(10000);
     }
 
@@ -124,6 +125,13 @@ public:
         return m_process->exitCode();
     }
 
+    // Ended by a signal's default action (not through a handler of its own).
+    bool endedBySignal() const
+    {
+        return m_process && m_process->state() == QProcess::NotRunning
+            && m_process->exitStatus() == QProcess::CrashExit;
+    }
+
     void stop()
     {
         if (!isRunning())
@@ -147,6 +155,7 @@ private:
     std::unique_ptr<QProcess> m_process;
     QHash<QString, QString> m_extraEnvironment;
     QString m_binary;
+    QStringList m_arguments;
     QStringList m_lines;
     QString m_partial;
     QString m_errors;

@@ -18,12 +18,14 @@
 #include "ui/ScheduleConfigView.h"
 #include "ui/popup/Popover.h"
 #include "ui/popup/SheetHost.h"
+#include "ui/widgets/ScriptFont.h"
 #include "ui/widgets/SegmentedControl.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 
 #include <QFile>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -295,6 +297,34 @@ private Q_SLOTS:
         QVERIFY(log.open(QIODevice::ReadOnly));
         const QByteArray records = log.readAll();
         QVERIFY2(records.contains("User updated print schedule: Print every day at 14:00"), records.constData());
+    }
+
+    // A stale font cache holds the background font reader without limit: quitting ends
+    // the loop and finishes the termination steps all the same, without waiting for it.
+    void quittingDoesNotWaitForAStuckFontReader()
+    {
+        QSemaphore release;
+        QSemaphore entered;
+        ScriptFont::setFontReadingForTesting([&] {
+            entered.release();
+            // Held until the test lets it go (a watchdog only, far beyond any bound).
+            release.tryAcquire(1, 240000);
+        });
+        UserDefaults::standard().setBool(DefaultsKey::printScheduleEnabled, true);
+        UserDefaults::standard().setDate(DefaultsKey::nextPrintDate, QDateTime::currentDateTimeUtc().addDays(2));
+        {
+            InkovaraApp app;
+            AppDelegate* delegate = app.appDelegate();
+            QTimer::singleShot(300, qApp, [&] {
+                QVERIFY(entered.tryAcquire(1, 60000));
+                QCoreApplication::quit();
+            });
+            app.run();
+            QVERIFY(delegate->isReadingFonts());
+            QCOMPARE(delegate->scheduleManager()->timerDeadline(), std::nullopt);
+            release.release();
+        }
+        ScriptFont::setFontReadingForTesting({});
     }
 
     void terminationBeforeLaunchSkipsMissingParts()

@@ -1,15 +1,18 @@
 // The app's connection to the helper over a private system bus: replies, the error
 // line when a request cannot be delivered, close and a fresh helper after it.
+#include "helper/SystemdWakeScheduler.h"
 #include "helperclient/MockedXPCCLient.h"
 #include "helperclient/XPCClient.h"
 #include "helperclient/XPCConnection.h"
-#include "helper/SystemdWakeScheduler.h"
+#include "platform/Console.h"
+#include "platform/MainQueue.h"
 #include "shared/HelperStatus.h"
 #include "shared/WakeTime.h"
 #include "support/FakeSystemd.h"
 #include "support/HelperFixture.h"
 #include "support/TestEnvironment.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QMutex>
 #include <QTest>
@@ -155,6 +158,43 @@ private Q_SLOTS:
         QVERIFY(replies.all().isEmpty());
         if (helper)
             QVERIFY(helper->wakealarm().isEmpty());
+    }
+
+    void exitStepWaitsForTheWakeAnswer_data()
+    {
+        QTest::addColumn<bool>("helperThere");
+        QTest::newRow("answered") << true;
+        QTest::newRow("undeliverable") << false;
+    }
+
+    // At the end of the process the event loop no longer runs: draining the main queue
+    // waits for the answer of a request just sent and prints its line (the answer, or
+    // the error line), before the helper is told to quit.
+    void exitStepWaitsForTheWakeAnswer()
+    {
+        QFETCH(bool, helperThere);
+        std::unique_ptr<HelperFixture> helper;
+        if (helperThere) {
+            helper = std::make_unique<HelperFixture>();
+            QVERIFY2(helper->bus().isReady(), qPrintable(helper->bus().errorString()));
+            helper->bus().exportToProcess();
+        } else {
+            qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=" + TestEnvironment::instance().root().toUtf8() + "/no-bus");
+        }
+        LineCapture console;
+        XPCClient client;
+        client.HelperSetWakeupTime(inAnHour(), [](const QString& reply) {
+            MainQueue::async([reply] { Console::print(QStringLiteral("HelperSetWakeupTime result: ") + reply); });
+        });
+        // A wide bound: the helper answers within its own 20 s.
+        QVERIFY(MainQueue::runPending(QDeadlineTimer(60000)));
+        QCOMPARE(console.lines().size(), 1);
+        if (helperThere)
+            QCOMPARE(
+                console.lines().first(), QStringLiteral("HelperSetWakeupTime result: ") + HelperStatus::scheduled());
+        else
+            QVERIFY2(console.lines().first().startsWith(errorPrefix), qPrintable(console.lines().first()));
+        client.close();
     }
 
     // A helper that ends while a request waits for it (killed here; another session's

@@ -42,6 +42,13 @@ VirtualDisplay::~VirtualDisplay()
     stopProcess(m_xvfb.get());
 }
 
+void VirtualDisplay::stopServer()
+{
+    stopTray();
+    stopProcess(m_xvfb.get());
+    m_ready = false;
+}
+
 QString VirtualDisplay::runtimeDirectory() const
 {
     return QDir(m_dir.path()).filePath(QStringLiteral("runtime"));

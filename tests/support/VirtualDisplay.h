@@ -32,6 +32,9 @@ public:
     QString runtimeDirectory() const;
     QSize screenSize() const { return { 1024, 768 }; }
 
+    // Ends the X server, as a logout ends the session's; its clients lose the display.
+    void stopServer();
+
     // The tray host; startTray waits until it owns the tray selection.
     bool startTray();
     void stopTray();

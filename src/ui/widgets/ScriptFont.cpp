@@ -57,13 +57,31 @@ void ScriptFont::apply()
         QApplication::setFont(font);
 }
 
+namespace {
+
+std::function<void()>& fontReadingForTesting()
+{
+    static std::function<void()> read;
+    return read;
+}
+
+} // namespace
+
+void ScriptFont::setFontReadingForTesting(std::function<void()> read)
+{
+    fontReadingForTesting() = std::move(read);
+}
+
 std::unique_ptr<QThread> ScriptFont::readInstalledFontsInBackground()
 {
     // The font database may be filled from any thread; a desktop with many fonts takes
     // tens of milliseconds for it.
-    std::unique_ptr<QThread> thread(QThread::create([] {
+    std::unique_ptr<QThread> thread(QThread::create([read = fontReadingForTesting()] {
         ThreadPriority::lowerCurrentThread();
-        QFontDatabase::families();
+        if (read)
+            read();
+        else
+            QFontDatabase::families();
     }));
     thread->start();
     return thread;

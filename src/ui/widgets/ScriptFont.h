@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QThread;
@@ -28,5 +29,9 @@ void apply();
 // Reads the installed fonts on a thread of its own, at a low priority, so the popover's
 // first open finds them ready. The caller waits for the thread before the app ends.
 std::unique_ptr<QThread> readInstalledFontsInBackground();
+
+// Replaces what that thread does (a reader held up by a stale font cache, say); an
+// empty function restores the real reading.
+void setFontReadingForTesting(std::function<void()> read);
 
 } // namespace ScriptFont
