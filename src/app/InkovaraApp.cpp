@@ -3,7 +3,6 @@
 #include "app/AppDelegate.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QTimer>
 
 InkovaraApp::InkovaraApp()
@@ -17,10 +16,8 @@ int InkovaraApp::run()
 {
     AppDelegate* delegate = m_appDelegate.get();
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, delegate, &AppDelegate::applicationWillTerminate);
-    // The icon first, sent to the display server at once; the launch sequence follows
-    // as soon as the event loop runs.
-    delegate->showStatusItemEarly();
-    QGuiApplication::sync();
+    // The launch sequence ends with the icon, so that nothing of it is left for the GUI
+    // thread to do once the icon is on screen.
     QTimer::singleShot(0, delegate, &AppDelegate::applicationDidFinishLaunching);
     return QApplication::exec();
 }
