@@ -128,9 +128,10 @@ void AppDelegate::applicationDidFinishLaunching()
 
 void AppDelegate::listPrintersOnceShown()
 {
-    // Loading the print system takes the dynamic loader's lock, which the GUI thread
-    // needs too while the icon is being embedded and first drawn: the first listing
-    // waits until that is over. A print due at start asks for it itself at once.
+    // Loading libcups maps a dozen libraries under the dynamic loader's lock and the
+    // process's memory-map lock, which the GUI thread's own loads and page faults wait
+    // for: the first listing waits until the icon has been embedded and first drawn.
+    // A print due at start asks for the list itself at once.
     QPointer<PrinterManager> printers(m_printerManager.get());
     auto list = [printers] {
         if (printers)
