@@ -23,7 +23,10 @@
 #include "update/UpdaterManager.h"
 
 #include <QDeadlineTimer>
+#include <QPointer>
+#include <QSystemTrayIcon>
 #include <QThread>
+#include <QTimer>
 
 #include <utility>
 
@@ -34,6 +37,11 @@ namespace {
 constexpr int pendingWorkLimitMs = 10000;
 // The font reader only warms a cache; a stale font cache can keep it for many seconds.
 constexpr int fontReaderLimitMs = 1000;
+
+// The icon's first drawing and the tray host's follow-up events come within this time of
+// its map; without a map the printers are listed this long after the launch.
+constexpr int listingAfterShownMs = 300;
+constexpr int listingWithoutTrayMs = 3000;
 
 QString infoText(const QString& key)
 {
@@ -96,9 +104,12 @@ void AppDelegate::applicationDidFinishLaunching()
     // Before the schedule manager: its construction may already send a wake time.
     m_xpcClient = std::make_unique<XPCClient>();
 
-    m_printerManager = std::make_unique<PrinterManager>();
-    m_scheduleManager = std::make_unique<ScheduleManager>(m_printerManager.get(), this);
+    // The printers are asked for once the icon is up (see listPrintersOnceShown).
+    m_printerManager = std::make_unique<PrinterManager>(nullptr, PrinterManager::Listing::later);
+    // The log listens before the schedule manager exists: a date it plans again at start
+    // (or the fallback it takes) is recorded like one at any other time.
     m_logManager = std::make_unique<LogManager>(nullptr, LogManager::Loading::Background);
+    m_scheduleManager = std::make_unique<ScheduleManager>(m_printerManager.get(), this);
 
     // Asks for the location at once; the fix and the weather arrive later.
     m_fetcher = std::make_unique<LocationHumidityFetcher>();
@@ -114,34 +125,39 @@ void AppDelegate::applicationDidFinishLaunching()
 
     UpdateResultDialog::follow(m_updaterManager->updaterController()->updater(), m_popover.get());
 
-    if (m_statusItem)
-        m_statusItem->releaseReports();
-    else
-        createStatusItem(false);
+    // Last, as everything it opens exists: once the icon is mapped the GUI thread has
+    // nothing of the launch left to do.
+    m_statusItem = std::make_unique<StatusItem>();
+    connect(m_statusItem.get(), &StatusItem::triggered, this, &AppDelegate::togglePopover);
+    listPrintersOnceShown();
     // After an upgrade the old binary is no longer the app the helper serves.
     new UpgradeRestarter(m_printerManager.get(), m_scheduleManager.get(), m_popover.get(), this);
-    if (std::exchange(m_openWhenLaunched, false))
-        togglePopover();
 }
 
-void AppDelegate::showStatusItemEarly()
+void AppDelegate::listPrintersOnceShown()
 {
-    if (!m_statusItem)
-        createStatusItem(true);
-}
-
-void AppDelegate::createStatusItem(bool holdReports)
-{
-    m_statusItem = std::make_unique<StatusItem>(nullptr, holdReports);
-    connect(m_statusItem.get(), &StatusItem::triggered, this, &AppDelegate::togglePopover);
+    // Loading libcups maps a dozen libraries under the dynamic loader's lock and the
+    // process's memory-map lock, which the GUI thread's own loads and page faults wait
+    // for: the first listing waits until the icon has been embedded and first drawn.
+    // A print due at start asks for the list itself at once.
+    QPointer<PrinterManager> printers(m_printerManager.get());
+    auto list = [printers] {
+        if (printers)
+            printers->whenPrintersListed({});
+    };
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+        QTimer::singleShot(0, m_printerManager.get(), list);
+        return;
+    }
+    connect(
+        m_statusItem.get(), &StatusItem::shown, m_printerManager.get(),
+        [list] { QTimer::singleShot(listingAfterShownMs, list); }, Qt::SingleShotConnection);
+    // A tray that never maps the icon holds nothing back for long.
+    QTimer::singleShot(listingWithoutTrayMs, m_printerManager.get(), list);
 }
 
 void AppDelegate::togglePopover()
 {
-    if (m_statusItem && !m_popover) {
-        m_openWhenLaunched = !m_openWhenLaunched;
-        return;
-    }
     if (!m_statusItem || !m_popover)
         return;
     if (m_popover->isShown()) {

@@ -24,9 +24,6 @@ public:
     AppDelegate();
     ~AppDelegate() override;
 
-    // Puts the icon in the tray ahead of the launch sequence, so it shows while the
-    // rest is built; its console lines keep their place at the sequence's end.
-    void showStatusItemEarly();
     void applicationDidFinishLaunching();
     void togglePopover();
     void applicationWillTerminate();
@@ -59,7 +56,7 @@ public:
 private:
     void terminate(Display display);
     void printBundleVersion();
-    void createStatusItem(bool holdReports);
+    void listPrintersOnceShown();
 
     std::unique_ptr<StatusItem> m_statusItem;
     std::unique_ptr<Popover> m_popover;
@@ -70,7 +67,5 @@ private:
     std::unique_ptr<XPCClientProtocol> m_xpcClient;
     std::unique_ptr<HumidityService> m_fetcher;
     std::unique_ptr<UpdaterManager> m_updaterManager;
-    // A click on an early icon before the popover exists opens it once it does.
-    bool m_openWhenLaunched = false;
     bool m_terminated = false;
 };

@@ -4,7 +4,6 @@
 #include "app/DisplayConnectionWatch.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QThread>
 #include <QTimer>
 
@@ -34,15 +33,13 @@ int InkovaraApp::run()
         std::fflush(nullptr);
         ::_exit(1);
     });
-    // The icon first, sent to the display server at once; the launch sequence follows
-    // as soon as the event loop runs.
-    delegate->showStatusItemEarly();
-    QGuiApplication::sync();
     // Before the launch: a quit asked for while the app was set up ends it first.
     QTimer::singleShot(0, qApp, [this] {
         if (m_quitRequested)
             QCoreApplication::exit(0);
     });
+    // The launch sequence ends with the icon, so that nothing of it is left for the GUI
+    // thread to do once the icon is on screen.
     QTimer::singleShot(0, delegate, [this, delegate] {
         if (!m_quitRequested)
             delegate->applicationDidFinishLaunching();

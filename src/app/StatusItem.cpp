@@ -9,8 +9,6 @@
 #include <QSystemTrayIcon>
 #include <QWindow>
 
-#include <utility>
-
 namespace {
 
 // Qt's XEmbed tray widget names its window so; we only read it to learn when a
@@ -19,10 +17,9 @@ const QString trayIconWindowName = QStringLiteral("QSystemTrayIconSysWindow");
 
 } // namespace
 
-StatusItem::StatusItem(QObject* parent, bool holdReports)
+StatusItem::StatusItem(QObject* parent)
     : QObject(parent)
     , m_trayIcon(std::make_unique<QSystemTrayIcon>())
-    , m_holdingReports(holdReports)
 {
     if (const auto path = Bundle::main().pathForResource(QStringLiteral("MenuStatusIcon"), QStringLiteral("svg"))) {
         QIcon icon;
@@ -34,7 +31,8 @@ StatusItem::StatusItem(QObject* parent, bool holdReports)
             m_trayIcon->setIcon(icon);
     }
     if (!m_hasImage)
-        report(QStringLiteral("MenuStatusIcon image not found; the status item has no image and cannot be seen"));
+        Console::print(
+            QStringLiteral("MenuStatusIcon image not found; the status item has no image and cannot be seen"));
 
     // Hosts show it on hover; without one they show nothing or a generic name.
     m_trayIcon->setToolTip(QStringLiteral("Inkovara"));
@@ -46,8 +44,9 @@ StatusItem::StatusItem(QObject* parent, bool holdReports)
 
     qApp->installEventFilter(this);
     if (!QSystemTrayIcon::isSystemTrayAvailable())
-        report(QStringLiteral("no system tray available; Inkovara keeps running and printing on schedule, and its icon "
-                              "appears when a tray starts"));
+        Console::print(
+            QStringLiteral("no system tray available; Inkovara keeps running and printing on schedule, and its icon "
+                           "appears when a tray starts"));
     // Also without a tray: Qt then watches for one and embeds the icon when it comes.
     m_trayIcon->show();
 }
@@ -55,22 +54,6 @@ StatusItem::StatusItem(QObject* parent, bool holdReports)
 StatusItem::~StatusItem()
 {
     qApp->removeEventFilter(this);
-}
-
-void StatusItem::report(const QString& line)
-{
-    if (m_holdingReports)
-        m_heldReports.append(line);
-    else
-        Console::print(line);
-}
-
-void StatusItem::releaseReports()
-{
-    m_holdingReports = false;
-    const QStringList lines = std::exchange(m_heldReports, {});
-    for (const QString& line : lines)
-        Console::print(line);
 }
 
 QString StatusItem::toolTip() const
@@ -90,7 +73,7 @@ bool StatusItem::eventFilter(QObject* watched, QEvent* event)
         // A tray restart gives a new window: report each first exposure once.
         if (window && window->isExposed() && m_shownWindow != window) {
             m_shownWindow = window;
-            report(QStringLiteral("status item shown"));
+            Console::print(QStringLiteral("status item shown"));
             Q_EMIT shown();
         }
     }

@@ -3,7 +3,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
-#include <QStringList>
 
 #include <memory>
 
@@ -16,9 +15,7 @@ class QWindow;
 class StatusItem : public QObject {
     Q_OBJECT
 public:
-    // With `holdReports` the console lines wait for releaseReports(): the icon may
-    // go up before the launch lines it used to follow.
-    explicit StatusItem(QObject* parent = nullptr, bool holdReports = false);
+    explicit StatusItem(QObject* parent = nullptr);
     ~StatusItem() override;
 
     QString toolTip() const;
@@ -26,9 +23,6 @@ public:
     QRect buttonGeometry() const;
     bool hasImage() const { return m_hasImage; }
     bool isShown() const { return !m_shownWindow.isNull(); }
-
-    // Prints the held lines, in order, and any later ones at once.
-    void releaseReports();
 
 Q_SIGNALS:
     // The button was clicked.
@@ -40,11 +34,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void report(const QString& line);
-
     std::unique_ptr<QSystemTrayIcon> m_trayIcon;
-    bool m_holdingReports;
-    QStringList m_heldReports;
     bool m_hasImage = false;
     QPointer<QWindow> m_shownWindow;
 };

@@ -60,12 +60,19 @@ bool describesPageLayout(const QString& option)
 
 } // namespace
 
-PrinterManager::PrinterManager(QObject* parent)
+PrinterManager::PrinterManager(QObject* parent, Listing listing)
     : QObject(parent)
 {
     m_prepareTimer.setSingleShot(true);
     connect(&m_prepareTimer, &QTimer::timeout, this, &PrinterManager::prepareForExpectedPrint);
-    updatePrinterList();
+    if (listing == Listing::atOnce) {
+        updatePrinterList();
+    } else {
+        // The listing counts as begun, so its first line keeps its place and whoever
+        // needs the list waits for it; CUPS is asked once someone does.
+        m_listing = true;
+        Console::print(QStringLiteral("开始更新打印机列表..."));
+    }
     loadCustomPDFPath();
 }
 
@@ -113,21 +120,41 @@ void PrinterManager::updatePrinterList(std::function<void()> done)
     if (done)
         m_listed.push_back(std::move(done));
     // One listing at a time: a second request waits for the answer already asked for.
-    if (m_listing)
+    if (!m_listing) {
+        m_listing = true;
+        Console::print(QStringLiteral("开始更新打印机列表..."));
+    }
+    askForPrinters();
+}
+
+void PrinterManager::askForPrinters()
+{
+    if (m_asked)
         return;
-    m_listing = true;
-    Console::print(QStringLiteral("开始更新打印机列表..."));
+    m_asked = true;
     const CupsPrintSystem printSystem;
     m_worker.run<CupsPrintSystem::Destinations>(
         this, [printSystem] { return printSystem.destinations(); },
         [this](const CupsPrintSystem::Destinations& destinations) {
             showPrinterList(destinations);
             m_listing = false;
+            m_asked = false;
+            m_listedOnce = true;
             Q_EMIT printerListUpdated();
             const std::vector<std::function<void()>> waiting = std::exchange(m_listed, {});
             for (const auto& next : waiting)
                 next();
         });
+}
+
+void PrinterManager::whenPrintersListed(std::function<void()> done)
+{
+    if (m_listedOnce && !m_listing) {
+        if (done)
+            done();
+        return;
+    }
+    updatePrinterList(std::move(done));
 }
 
 void PrinterManager::showPrinterList(const CupsPrintSystem::Destinations& destinations)

@@ -34,7 +34,12 @@ public:
     // The queue and the id of the job CUPS took, as soon as it took it.
     using JobAccepted = std::function<void(const QString& queue, int jobId)>;
 
-    explicit PrinterManager(QObject* parent = nullptr);
+    enum class Listing {
+        atOnce, // the printers are asked for as the manager is made
+        later, // its first line now, the question to CUPS once something needs the list
+    };
+
+    explicit PrinterManager(QObject* parent = nullptr, Listing listing = Listing::atOnce);
     ~PrinterManager() override;
 
     std::optional<QString> selectedPrinter() const;
@@ -53,6 +58,9 @@ public:
     // print module: <reason>"); empty once the module loads. The printer list is empty
     // then, and a print fails with this reason rather than for want of a printer.
     QString printModuleError() const { return m_printModuleError; }
+    // Runs `done` once the printers have been listed at least once: at once when they
+    // have and no listing is under way, else after the listing (asked for if it was not).
+    void whenPrintersListed(std::function<void()> done);
     std::optional<PdfDocument> loadTestPagePDF() const;
     // "default file", or the custom PDF's file name.
     QString testPageFileName() const;
@@ -100,6 +108,7 @@ Q_SIGNALS:
     void printingFinished();
 
 private:
+    void askForPrinters();
     void showPrinterList(const CupsPrintSystem::Destinations& destinations);
     // The custom PDF when it opens, else the built-in page; read once (any thread).
     static std::optional<PdfDocument> openTestPage(
@@ -116,6 +125,8 @@ private:
     QTimer m_prepareTimer;
     std::optional<CupsWorker::Hold> m_prepared;
     bool m_listing = false;
+    bool m_asked = false; // the listing's call is with the worker
+    bool m_listedOnce = false;
     std::vector<std::function<void()>> m_listed; // waiting for the listing in flight
     std::optional<QString> m_selectedPrinter;
     QStringList m_availablePrinters;

@@ -92,6 +92,8 @@ private:
     // The in-flight record goes once its outcome is logged (or nothing was sent) and
     // the next date has moved past its moment.
     static void settlePendingPrint();
+    // The part of doPrint from the selected-printer line on.
+    void printOnSelectedPrinter(Done done);
     // Posts the result text the log keeps (nothing for `failure` is a success, which is
     // also stored as the last successful print).
     static void postPrintResult(const QString& fileName, const std::optional<QString>& failure);

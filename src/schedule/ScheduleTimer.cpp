@@ -154,49 +154,60 @@ void ScheduleManager::doPrint(Done done)
                 done();
             return;
         }
-        Console::print(
-            QStringLiteral("Selected printer: ") + m_printerManager->selectedPrinter().value_or(QStringLiteral("nil")));
-        Analytics::logEvent(QStringLiteral("Inkovara_printPageBySchedule"), {});
-
-        // The result counts, and is posted, only once the job has completed (or failed).
-        // A print of a fired moment keeps its record up to date on disk, so that a quit
-        // while it is followed leaves the next start its job to follow.
-        std::optional<PendingPrint> pending;
-        if (m_firedDeadline) {
-            pending = pendingOf(*m_firedDeadline);
-            if (pending && !pending->printStarted()) {
-                pending->fileName = m_printerManager->testPageFileName();
-                pending->store();
-            } else {
-                pending.reset();
-            }
-        }
+        // The printer is named once the printers have been listed (at start the first
+        // listing may still be under way), so the line names the one the job goes to.
         QPointer<ScheduleManager> self(this);
-        auto accepted = [pending](const QString& queue, int jobId) {
-            if (!pending || !pendingOf(pending->firedAt))
-                return;
-            PendingPrint sent = *pending;
-            sent.queue = queue;
-            sent.jobId = jobId;
-            sent.acceptedAt = Clock::now().toSecsSinceEpoch();
-            sent.store();
-            Console::print(QStringLiteral("Scheduled print sent as job %1 on \"%2\"; following it until it ends")
-                               .arg(jobId)
-                               .arg(queue));
-        };
-        m_printerManager->printTestPage(
-            [self, done, pending](const PrinterManager::PrintOutcome& outcome) {
-                if (!self)
-                    return;
-                postPrintResult(outcome.fileName,
-                    outcome.error ? std::optional<QString>(outcome.error->resultDescription()) : std::nullopt);
-                if (pending)
-                    PendingPrint::markReported(pending->firedAt);
-                if (done)
-                    done();
-            },
-            accepted);
+        m_printerManager->whenPrintersListed([self, done] {
+            if (self)
+                self->printOnSelectedPrinter(done);
+        });
     });
+}
+
+void ScheduleManager::printOnSelectedPrinter(Done done)
+{
+    Console::print(
+        QStringLiteral("Selected printer: ") + m_printerManager->selectedPrinter().value_or(QStringLiteral("nil")));
+    Analytics::logEvent(QStringLiteral("Inkovara_printPageBySchedule"), {});
+
+    // The result counts, and is posted, only once the job has completed (or failed).
+    // A print of a fired moment keeps its record up to date on disk, so that a quit
+    // while it is followed leaves the next start its job to follow.
+    std::optional<PendingPrint> pending;
+    if (m_firedDeadline) {
+        pending = pendingOf(*m_firedDeadline);
+        if (pending && !pending->printStarted()) {
+            pending->fileName = m_printerManager->testPageFileName();
+            pending->store();
+        } else {
+            pending.reset();
+        }
+    }
+    QPointer<ScheduleManager> self(this);
+    auto accepted = [pending](const QString& queue, int jobId) {
+        if (!pending || !pendingOf(pending->firedAt))
+            return;
+        PendingPrint sent = *pending;
+        sent.queue = queue;
+        sent.jobId = jobId;
+        sent.acceptedAt = Clock::now().toSecsSinceEpoch();
+        sent.store();
+        Console::print(QStringLiteral("Scheduled print sent as job %1 on \"%2\"; following it until it ends")
+                           .arg(jobId)
+                           .arg(queue));
+    };
+    m_printerManager->printTestPage(
+        [self, done, pending](const PrinterManager::PrintOutcome& outcome) {
+            if (!self)
+                return;
+            postPrintResult(outcome.fileName,
+                outcome.error ? std::optional<QString>(outcome.error->resultDescription()) : std::nullopt);
+            if (pending)
+                PendingPrint::markReported(pending->firedAt);
+            if (done)
+                done();
+        },
+        accepted);
 }
 
 void ScheduleManager::settlePendingPrint()

@@ -1,11 +1,14 @@
 // Quitting through a signal and starting again keeps the switch, the option and the
 // next print date: termination writes nothing, and the start restores and re-arms.
 #include "AppProcess.h"
+#include "PrintFixture.h"
 #include "platform/Console.h"
 #include "schedule/ScheduleOption.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>
+
+Q_DECLARE_METATYPE(ScheduleOption)
 
 class TestRestart : public QObject {
     Q_OBJECT
@@ -95,6 +98,60 @@ private Q_SLOTS:
         QVERIFY(*next > QDateTime::currentDateTimeUtc());
         QCOMPARE(next->toUTC().time(), QTime(6, 0));
         QCOMPARE(app.lines().at(armed), QStringLiteral("Timer set to fire at wall time: ") + Console::date(*next));
+    }
+
+    // A date planned again at start, or the fallback taken then, is logged like at any
+    // other time, in the order the notices came (the file is newest first).
+    void startUpReplanNoticesReachTheLog_data()
+    {
+        QTest::addColumn<ScheduleOption>("option");
+        QTest::addColumn<QString>("fakeNow"); // where the app's clock starts; empty: the real one
+        QTest::addColumn<QDateTime>("stored");
+        QTest::addColumn<QStringList>("expected"); // newest first
+        const QDateTime farAhead
+            = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch() + 40 * 86400, Qt::UTC);
+        QTest::newRow("monthly day 31 in April")
+            << ScheduleOption { ScheduleType::monthly, 9, 0, std::nullopt, 31 } << QStringLiteral("2026-04-10 10:00:00")
+            << QDateTime(QDate(2026, 7, 31), QTime(9, 0), Qt::UTC)
+            << QStringList {
+                   QStringLiteral("Monthly print rescheduled: day 31 not available, moved to next month on day 1"),
+                   QStringLiteral("Monthly print rescheduled: selected day 31 not available in month, adjusted to 1"),
+               };
+        QTest::newRow("weekly without a weekday")
+            << ScheduleOption { ScheduleType::weekly, 9, 0, std::nullopt, std::nullopt } << QString() << farAhead
+            << QStringList { QStringLiteral(
+                   "Failed to calculate next print date based on schedule settings, defaulted to tomorrow") };
+    }
+    void startUpReplanNoticesReachTheLog()
+    {
+        QFETCH(ScheduleOption, option);
+        QFETCH(QString, fakeNow);
+        QFETCH(QDateTime, stored);
+        QFETCH(QStringList, expected);
+
+        AppProcess app;
+        app.setEnvironment(QStringLiteral("CUPS_SERVER"), app.dataHome() + QStringLiteral("/no-cups.sock"));
+        app.setEnvironment(QStringLiteral("TZ"), QStringLiteral("UTC"));
+        if (!fakeNow.isEmpty()) {
+            app.setEnvironment(
+                QStringLiteral("LD_PRELOAD"), QStringLiteral("/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1"));
+            app.setEnvironment(QStringLiteral("FAKETIME"), QLatin1Char('@') + fakeNow);
+        }
+        {
+            auto defaults = app.defaults();
+            defaults->setBool(DefaultsKey::printScheduleEnabled, true);
+            defaults->setData(DefaultsKey::scheduleOption, option.toJson());
+            defaults->setDate(DefaultsKey::nextPrintDate, stored);
+        }
+
+        QVERIFY(app.start(*m_display));
+        QVERIFY2(
+            app.waitForLine(QRegularExpression(QStringLiteral("^Next print date .* planned again from now: "))) >= 0,
+            qPrintable(app.transcript()));
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            logMessages(app.logFilePath()).size() >= expected.size(), qPrintable(app.transcript()), 15000);
+        QVERIFY(app.terminate());
+        QCOMPARE(logMessages(app.logFilePath()), expected);
     }
 
 private:
