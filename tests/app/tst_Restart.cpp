@@ -31,6 +31,12 @@ private:
         return length > 0 ? QString::fromLocal8Bit(target, length) : QString();
     }
 
+    static QByteArray childrenOf(qint64 pid)
+    {
+        QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(pid));
+        return children.open(QIODevice::ReadOnly) ? children.readAll().trimmed() : QByteArray("unreadable");
+    }
+
     static QRegularExpression refusal(const QString& binary)
     {
         return QRegularExpression(QStringLiteral("^Not restarting into the replaced application ")
@@ -128,6 +134,7 @@ private Q_SLOTS:
         QTest::newRow("empty") << QStringLiteral("empty");
         QTest::newRow("random bytes") << QStringLiteral("random");
         QTest::newRow("script that exits 1") << QStringLiteral("exit 1");
+        QTest::newRow("script that never answers") << QStringLiteral("hang");
         QTest::newRow("written in place over 9 s") << QStringLiteral("slow");
     }
     void brokenUpgradeKeepsTheAppRunning()
@@ -169,9 +176,13 @@ private Q_SLOTS:
                     content.append(char(QRandomGenerator::global()->bounded(256)));
             else if (replacement == QLatin1String("exit 1"))
                 content = "#!/bin/sh\nexit 1\n";
+            else if (replacement == QLatin1String("hang"))
+                content = "#!/bin/sh\nexec sleep 600\n";
             QVERIFY(installed.replaceWith(content));
-            QVERIFY2(app.waitForLine(refusal(installed.binary()), 60000) >= 0, qPrintable(app.transcript()));
+            QVERIFY2(app.waitForLine(refusal(installed.binary()), 90000) >= 0, qPrintable(app.transcript()));
             QVERIFY(app.isRunning());
+            // The check is over: nothing of it is left running.
+            QTRY_COMPARE_WITH_TIMEOUT(childrenOf(pid), QByteArray(), 10000);
             QCOMPARE(executableOf(pid), replaced);
             QVERIFY2(!app.errors().contains(restartLine), qPrintable(app.transcript()));
             QCOMPARE(app.lines().count(armedLine), 1);
@@ -211,7 +222,7 @@ private Q_SLOTS:
         verifyMissedPrintWasMade(app, cups, QStringLiteral("Office_Inkjet"), startedAt);
         if (QTest::currentTestFailed())
             return;
-        const int refused = app.waitForLine(refusal(installed.binary()), 60000);
+        const int refused = app.waitForLine(refusal(installed.binary()), 90000);
         QVERIFY2(refused > app.lines().indexOf(QStringLiteral("Print file [default file] result: success")),
             qPrintable(app.transcript()));
         QVERIFY(app.isRunning());
