@@ -60,6 +60,9 @@ void execNewBinary()
         argv.push_back(argument.data());
     argv.push_back(nullptr);
     ::fexecve(newFd, argv.data(), environ);
+    // A script cannot run from a descriptor closed on exec: by its name, checked moments ago.
+    if (errno == ENOENT)
+        ::execv(newPath.c_str(), argv.data());
     std::fprintf(stderr, "Cannot start the upgraded application %s: %s; starting this version again\n", newPath.c_str(),
         std::strerror(errno));
     if (runningFd >= 0)
