@@ -49,6 +49,8 @@ constexpr int lastRetryMs = 60 * 60 * 1000;
 int runningFd = -1;
 int newFd = -1;
 std::string newPath;
+constexpr const char* refusedVariable = "INKOVARA_UPGRADE_REFUSED";
+std::string refusedFile;
 std::vector<std::string> execArguments;
 
 void execNewBinary()
@@ -65,6 +67,8 @@ void execNewBinary()
         ::execv(newPath.c_str(), argv.data());
     std::fprintf(stderr, "Cannot start the upgraded application %s: %s; starting this version again\n", newPath.c_str(),
         std::strerror(errno));
+    // Tells the next run which file failed, so that it waits before trying it again.
+    ::setenv(refusedVariable, refusedFile.c_str(), 1);
     if (runningFd >= 0)
         ::fexecve(runningFd, argv.data(), environ);
     std::fprintf(stderr, "Cannot start the application again: %s\n", std::strerror(errno));
@@ -169,8 +173,14 @@ UpgradeRestarter::UpgradeRestarter(
 
     // A change before the watch was set is seen only here.
     const std::optional<FileState> onDisk = stateOnDisk();
-    if (!onDisk || !isRunningFile(*onDisk))
+    const QByteArray refused = qgetenv(refusedVariable);
+    qunsetenv(refusedVariable);
+    if (onDisk && !isRunningFile(*onDisk) && !refused.isEmpty() && refused == describe(*onDisk)) {
+        m_checked = onDisk;
+        fail(QStringLiteral("it did not start at the restart"));
+    } else if (!onDisk || !isRunningFile(*onDisk)) {
         settle();
+    }
 }
 
 UpgradeRestarter::~UpgradeRestarter()
@@ -189,6 +199,12 @@ std::optional<UpgradeRestarter::FileState> UpgradeRestarter::stateOnDisk() const
         return std::nullopt;
     return FileState { onDisk.st_dev, onDisk.st_ino, onDisk.st_size,
         qint64(onDisk.st_mtim.tv_sec) * 1000000000 + onDisk.st_mtim.tv_nsec };
+}
+
+QByteArray UpgradeRestarter::describe(const FileState& state)
+{
+    return QByteArray::number(quint64(state.device)) + ':' + QByteArray::number(quint64(state.inode)) + ':'
+        + QByteArray::number(qint64(state.size)) + ':' + QByteArray::number(state.modifiedNs);
 }
 
 bool UpgradeRestarter::isRunningFile(const FileState& state) const
@@ -384,6 +400,7 @@ void UpgradeRestarter::restart()
     m_phase = Phase::restarting;
     newFd = fd;
     newPath = QFile::encodeName(m_path).toStdString();
+    refusedFile = describe(*m_checked).toStdString();
     execArguments.clear();
     for (const QString& argument : QCoreApplication::arguments())
         execArguments.push_back(QFile::encodeName(argument).toStdString());

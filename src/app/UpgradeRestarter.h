@@ -55,6 +55,7 @@ private:
     };
     enum class Phase { idle, settling, waitingForQuiet, checking, confirming, restarting };
 
+    static QByteArray describe(const FileState& state);
     std::optional<FileState> stateOnDisk() const;
     bool isRunningFile(const FileState& state) const;
     void changed();
