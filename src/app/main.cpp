@@ -3,12 +3,14 @@
 #include "app/InkovaraApp.h"
 #include "app/SingleInstance.h"
 #include "app/TerminationSignals.h"
+#include "app/UpgradeRestarter.h"
 #include "ui/popup/Popover.h"
 
 #include <QApplication>
 #include <QTimer>
 
 #include <cstdio>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,6 +33,10 @@ void showPopover(AppDelegate* delegate, int attemptsLeft = 50)
 
 int main(int argc, char** argv)
 {
+    // A running app asks a replaced executable to prove it starts, before it runs it.
+    if (argc == 2 && std::strcmp(argv[1], UpgradeRestarter::checkOption) == 0)
+        return UpgradeRestarter::answerCheck();
+
     // Run as root through pkexec, without a display.
     if (HelperInstallerStep::isInvocation(argc, argv))
         return HelperInstallerStep::run(argc, argv);

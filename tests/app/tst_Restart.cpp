@@ -1,12 +1,18 @@
 // Quitting through a signal and starting again keeps the switch, the option and the
 // next print date: termination writes nothing, and the start restores and re-arms.
+// An upgrade restarts the app in place, but only into an executable that is whole.
 #include "AppProcess.h"
+#include "InstalledCopy.h"
 #include "PrintFixture.h"
 #include "platform/Console.h"
 #include "schedule/ScheduleOption.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>
+#include <QRandomGenerator>
+
+#include <climits>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(ScheduleOption)
 
@@ -17,6 +23,27 @@ private:
     {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // The executable the kernel runs for `pid`, as /proc names it (" (deleted)" once replaced).
+    static QString executableOf(qint64 pid)
+    {
+        char target[PATH_MAX] {};
+        const ssize_t length = ::readlink(qPrintable(QStringLiteral("/proc/%1/exe").arg(pid)), target, sizeof target);
+        return length > 0 ? QString::fromLocal8Bit(target, length) : QString();
+    }
+
+    static QByteArray childrenOf(qint64 pid)
+    {
+        QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(pid));
+        return children.open(QIODevice::ReadOnly) ? children.readAll().trimmed() : QByteArray("unreadable");
+    }
+
+    static QRegularExpression refusal(const QString& binary)
+    {
+        return QRegularExpression(QStringLiteral("^Not restarting into the replaced application ")
+            + QRegularExpression::escape(binary)
+            + QStringLiteral(": .+; running on, trying again in 1 min or when it changes$"));
     }
 
 private Q_SLOTS:
@@ -152,6 +179,110 @@ private Q_SLOTS:
             logMessages(app.logFilePath()).size() >= expected.size(), qPrintable(app.transcript()), 15000);
         QVERIFY(app.terminate());
         QCOMPARE(logMessages(app.logFilePath()), expected);
+    }
+
+    // A broken or half-written upgrade never ends the app: it runs on the old code, says
+    // why, and restarts once a whole executable is in place.
+    void brokenUpgradeKeepsTheAppRunning_data()
+    {
+        QTest::addColumn<QString>("replacement");
+        QTest::newRow("truncated") << QStringLiteral("truncated");
+        QTest::newRow("empty") << QStringLiteral("empty");
+        QTest::newRow("random bytes") << QStringLiteral("random");
+        QTest::newRow("script that exits 1") << QStringLiteral("exit 1");
+        QTest::newRow("script that never answers") << QStringLiteral("hang");
+        QTest::newRow("written in place over 9 s") << QStringLiteral("slow");
+    }
+    void brokenUpgradeKeepsTheAppRunning()
+    {
+        QFETCH(QString, replacement);
+        InstalledCopy installed;
+        QVERIFY(installed.isReady());
+        const QByteArray built = InstalledCopy::builtBinary();
+        QVERIFY(!built.isEmpty());
+
+        AppProcess app;
+        app.setBinary(installed.binary());
+        app.setEnvironment(QStringLiteral("CUPS_SERVER"), app.dataHome() + QStringLiteral("/no-cups.sock"));
+        const QDateTime next = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch() + 3 * 86400, Qt::UTC);
+        {
+            auto defaults = app.defaults();
+            defaults->setBool(DefaultsKey::printScheduleEnabled, true);
+            defaults->setData(DefaultsKey::scheduleOption,
+                ScheduleOption { ScheduleType::monthly, 9, 45, std::nullopt, 17 }.toJson());
+            defaults->setDate(DefaultsKey::nextPrintDate, next);
+        }
+        const QString armedLine = QStringLiteral("Timer set to fire at wall time: ") + Console::date(next);
+        const QString restartLine = QStringLiteral("Restarting into the replaced application: ") + installed.binary();
+        QVERIFY(app.start(*m_display));
+        QVERIFY2(app.waitForLine(armedLine, 30000) >= 0, qPrintable(app.transcript()));
+        const qint64 pid = app.pid();
+        const QString replaced = installed.binary() + QStringLiteral(" (deleted)");
+
+        if (replacement == QLatin1String("slow")) {
+            QVERIFY(installed.writeSlowly(built, 9000, 18));
+            QVERIFY2(!app.errors().contains(restartLine), qPrintable(app.transcript()));
+            QCOMPARE(executableOf(pid), replaced);
+        } else {
+            QByteArray content;
+            if (replacement == QLatin1String("truncated"))
+                content = built.left(built.size() / 2);
+            else if (replacement == QLatin1String("random"))
+                for (int i = 0; i < 64 * 1024; ++i)
+                    content.append(char(QRandomGenerator::global()->bounded(256)));
+            else if (replacement == QLatin1String("exit 1"))
+                content = "#!/bin/sh\nexit 1\n";
+            else if (replacement == QLatin1String("hang"))
+                content = "#!/bin/sh\nexec sleep 600\n";
+            QVERIFY(installed.replaceWith(content));
+            QVERIFY2(app.waitForLine(refusal(installed.binary()), 90000) >= 0, qPrintable(app.transcript()));
+            QVERIFY(app.isRunning());
+            // The check is over: nothing of it is left running.
+            QTRY_COMPARE_WITH_TIMEOUT(childrenOf(pid), QByteArray(), 10000);
+            QCOMPARE(executableOf(pid), replaced);
+            QVERIFY2(!app.errors().contains(restartLine), qPrintable(app.transcript()));
+            QCOMPARE(app.lines().count(armedLine), 1);
+
+            // The sound executable follows: no waiting out the pause.
+            QVERIFY(installed.replaceWith(built));
+        }
+        QTRY_VERIFY2_WITH_TIMEOUT(app.lines().count(armedLine) == 2, qPrintable(app.transcript()), 60000);
+        QVERIFY(app.isRunning());
+        QCOMPARE(app.pid(), pid);
+        QCOMPARE(executableOf(pid), installed.binary());
+        QVERIFY(app.errors().contains(restartLine));
+        QVERIFY(app.terminate());
+    }
+
+    // With a broken executable on disk the planned print is still made by the old code,
+    // and the check waits until it is done.
+    void brokenUpgradeDoesNotStopPrinting()
+    {
+        CupsServer cups;
+        QVERIFY2(cups.isReady(), qPrintable(cups.errorString()));
+        QVERIFY2(cups.addPdfQueue(QStringLiteral("Office_Inkjet")), qPrintable(cups.lastCommandOutput()));
+        InstalledCopy installed;
+        QVERIFY(installed.isReady());
+
+        AppProcess app;
+        app.setBinary(installed.binary());
+        storeMissedPrint(app, cups);
+        const QDateTime startedAt = QDateTime::currentDateTimeUtc();
+        const QDateTime due = QDateTime::fromSecsSinceEpoch(startedAt.toSecsSinceEpoch() + 30, Qt::UTC);
+        app.defaults()->setDate(DefaultsKey::nextPrintDate, due);
+        QVERIFY(app.start(*m_display));
+        QVERIFY2(app.waitForLine(QStringLiteral("Timer set to fire at wall time: ") + Console::date(due), 30000) >= 0,
+            qPrintable(app.transcript()));
+        QVERIFY(installed.replaceWith("#!/bin/sh\nexit 1\n"));
+
+        verifyMissedPrintWasMade(app, cups, QStringLiteral("Office_Inkjet"), startedAt);
+        if (QTest::currentTestFailed())
+            return;
+        const int refused = app.waitForLine(refusal(installed.binary()), 90000);
+        QVERIFY2(refused > app.lines().indexOf(QStringLiteral("Print file [default file] result: success")),
+            qPrintable(app.transcript()));
+        QVERIFY(app.isRunning());
+        QVERIFY(app.terminate());
     }
 
 private:
