@@ -52,8 +52,9 @@ bool belongsTo(uint pid, uint uid)
 
 } // namespace
 
-ServiceDelegate::ServiceDelegate(QString clientExecutable)
+ServiceDelegate::ServiceDelegate(QString clientExecutable, const StateFolder* state)
     : m_clientExecutable(std::move(clientExecutable))
+    , m_rate(state)
 {
 }
 

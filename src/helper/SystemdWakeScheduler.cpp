@@ -144,7 +144,7 @@ QString SystemdWakeScheduler::timerPattern(uint uid)
     return QStringLiteral("inkovara-wake-*-u%1-*.timer").arg(uid);
 }
 
-void SystemdWakeScheduler::schedule(const QDateTime& instant, uint uid, std::function<void(int code)> done)
+void SystemdWakeScheduler::schedule(const QDateTime& instant, uint uid, Done done)
 {
     std::deque<Request>& queue = m_queues[uid];
     queue.push_back({ instant, std::move(done), QDeadlineTimer(m_timeoutMs) });
@@ -164,6 +164,8 @@ void SystemdWakeScheduler::runNext(uint uid)
         return;
     if (queue->empty()) {
         m_queues.erase(queue);
+        if (isIdle())
+            becameIdle();
         return;
     }
     if (queue->front().deadline.hasExpired()) {
@@ -247,18 +249,25 @@ void SystemdWakeScheduler::start(uint uid, const QStringList& earlier)
 void SystemdWakeScheduler::finish(uint uid, int code)
 {
     std::deque<Request>& queue = m_queues[uid];
-    std::function<void(int)> done = std::move(queue.front().done);
+    const Done done = std::move(queue.front().done);
+    const QDateTime instant = queue.front().instant;
     queue.pop_front();
-    done(code);
+    done(code, code == 0 ? instant : QDateTime());
     runNext(uid);
 }
 
 void SystemdWakeScheduler::stop(const QString& timer)
 {
-    // Nobody waits for this; an answer (or none) changes nothing.
+    // No caller waits for this, but the helper ends only once it is done.
     QDBusMessage call = QDBusMessage::createMethodCall(managerService(), QStringLiteral("/org/freedesktop/systemd1"),
         QStringLiteral("org.freedesktop.systemd1.Manager"), QStringLiteral("StopUnit"));
     call << timer << QStringLiteral("replace");
     auto* watcher = new QDBusPendingCallWatcher(m_connection.asyncCall(call, m_timeoutMs), &m_context);
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher, &QObject::deleteLater);
+    ++m_stopsUnderWay;
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, &m_context, [this](QDBusPendingCallWatcher* finished) {
+        finished->deleteLater();
+        --m_stopsUnderWay;
+        if (isIdle())
+            becameIdle();
+    });
 }

@@ -25,7 +25,9 @@ public:
     static constexpr int defaultTimeoutMs = 20000;
 
     explicit SystemdWakeScheduler(QDBusConnection connection, int timeoutMs = defaultTimeoutMs);
-    void schedule(const QDateTime& instant, uint uid, std::function<void(int code)> done) override;
+    void schedule(const QDateTime& instant, uint uid, Done done) override;
+    // Also waits for the stops of the timers a new one replaced.
+    bool isIdle() const override { return m_queues.isEmpty() && m_stopsUnderWay == 0; }
 
     // "inkovara-wake-<seconds>-u<uid>-<random>", unique per request.
     static QString unitBaseName(const QDateTime& instant, uint uid);
@@ -35,7 +37,7 @@ public:
 private:
     struct Request {
         QDateTime instant;
-        std::function<void(int code)> done;
+        Done done;
         QDeadlineTimer deadline;
     };
 
@@ -51,6 +53,7 @@ private:
     QHash<uint, std::deque<Request>> m_queues;
     // The last timer this process started per uid, in case listing fails.
     QHash<uint, QString> m_lastStarted;
+    int m_stopsUnderWay = 0;
     // Replies arriving after this scheduler is gone are dropped with it.
     QObject m_context;
 };

@@ -73,7 +73,7 @@ private:
     {
         SystemdWakeScheduler scheduler(helperConnection());
         int result = 1;
-        scheduler.schedule(instant, 1000, [&result](int code) { result = code; });
+        scheduler.schedule(instant, 1000, [&result](int code, const QDateTime&) { result = code; });
         // A result of 1 (never a real code) tells the caller it timed out.
         (void)QTest::qWaitFor([&result] { return result != 1; }, 20000);
         return result;
