@@ -9,6 +9,7 @@
 #include <QDBusPendingCall>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QSet>
 #include <QTest>
 
 #include <algorithm>
@@ -360,6 +361,7 @@ private Q_SLOTS:
         QDBusConnection bus = helper.connection();
         int served = 0;
         int refused = 0;
+        QSet<qint64> helpers;
         QElapsedTimer elapsed;
         elapsed.start();
         while (elapsed.elapsed() < 4000) {
@@ -373,16 +375,18 @@ private Q_SLOTS:
                     QFAIL(qPrintable(reply));
             }
             const qint64 pid = helper.helperPid();
+            helpers.insert(pid);
             QDBusMessage close = helperCall(QStringLiteral("close"));
             close.setAutoStartService(false);
             bus.send(close);
-            (void)QTest::qWaitFor([pid] { return gone(pid); }, 1500);
+            // Its name given back: the next call starts a new one.
+            (void)QTest::qWaitFor([&helper, pid] { return helper.helperPid() != pid; }, 1500);
         }
         const qint64 seconds = elapsed.elapsed() / 1000 + 1;
         QVERIFY2(served <= 10 * (seconds + 1),
             qPrintable(QStringLiteral("%1 served, %2 refused in %3 s").arg(served).arg(refused).arg(seconds)));
-        const qsizetype starts = helper.bus().output().count(QStringLiteral("com.morvane.InkovaraHelper Hello, World!"));
-        QVERIFY2(starts <= 2 * seconds + 2, qPrintable(QStringLiteral("%1 starts in %2 s").arg(starts).arg(seconds)));
+        QVERIFY2(helpers.size() <= 2 * seconds + 2,
+            qPrintable(QStringLiteral("%1 helpers in %2 s").arg(helpers.size()).arg(seconds)));
     }
 
     // The RTC alarm serves one wake; the others wait in the state folder and are set
