@@ -46,6 +46,11 @@ bool CallRateLimit::admit(uint uid)
     QJsonObject calls = recent(m_state ? m_state->read(callsFile) : m_calls, now);
     const QString key = QString::number(uid);
     QJsonArray times = calls.value(key).toArray();
+    // This process's own count holds even where the file could not be written.
+    for (const QJsonValue& mine : recent(m_calls, now).value(key).toArray()) {
+        if (!times.contains(mine))
+            times.append(mine);
+    }
     if (times.size() >= m_perSecond) {
         ++m_refusals[uid];
         return false;
@@ -54,8 +59,7 @@ bool CallRateLimit::admit(uint uid)
     calls.insert(key, times);
     if (m_state)
         m_state->write(callsFile, calls);
-    else
-        m_calls = calls;
+    m_calls = calls;
     m_refusals.remove(uid);
     return true;
 }

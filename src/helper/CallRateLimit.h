@@ -29,6 +29,6 @@ public:
 private:
     const StateFolder* m_state;
     int m_perSecond;
-    QJsonObject m_calls; // without a state folder
+    QJsonObject m_calls; // as this process last counted them
     QHash<uint, int> m_refusals;
 };

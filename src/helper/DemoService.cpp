@@ -41,8 +41,8 @@ QString DemoService::uppercaseWithString(const QString& text)
         return {};
     HelperLog::log(QStringLiteral("XPCDemo uppercase triggered"));
     if (text.size() > maxUppercaseLength) {
-        sendErrorReply(QDBusError::InvalidArgs,
-            QStringLiteral("The text is longer than %1 characters").arg(maxUppercaseLength));
+        sendErrorReply(
+            QDBusError::InvalidArgs, QStringLiteral("The text is longer than %1 characters").arg(maxUppercaseLength));
         return {};
     }
     return text.toUpper();

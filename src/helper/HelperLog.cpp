@@ -15,7 +15,8 @@ QString HelperLog::value(const QString& text)
     // eight characters for one. A cut never splits an escape or a surrogate pair.
     QString shown;
     for (qsizetype i = 0; i < text.size();) {
-        const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate() ? 2 : 1;
+        const qsizetype length
+            = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate() ? 2 : 1;
         const QString piece = Console::escapeControlCharacters(text.mid(i, length));
         if (shown.size() + piece.size() > valueLimit)
             return shown + QStringLiteral("… (%1 characters)").arg(text.size());

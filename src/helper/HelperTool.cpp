@@ -128,9 +128,10 @@ bool HelperTool::start()
         HelperLog::log(QStringLiteral("Cannot reach the system bus: ") + bus.lastError().message());
         return false;
     }
-    if (m_options.rtcWakealarm.isEmpty() && bus.interface()->isServiceRegistered(SystemdWakeScheduler::managerService())) {
-        m_scheduler = std::make_unique<SystemdWakeScheduler>(bus,
-            m_options.systemdTimeoutMs > 0 ? m_options.systemdTimeoutMs : SystemdWakeScheduler::defaultTimeoutMs);
+    if (m_options.rtcWakealarm.isEmpty()
+        && bus.interface()->isServiceRegistered(SystemdWakeScheduler::managerService())) {
+        m_scheduler = std::make_unique<SystemdWakeScheduler>(
+            bus, m_options.systemdTimeoutMs > 0 ? m_options.systemdTimeoutMs : SystemdWakeScheduler::defaultTimeoutMs);
     } else {
         auto rtc = std::make_unique<RtcWakeScheduler>(
             m_options.rtcWakealarm.isEmpty() ? RtcWakeScheduler::defaultPath() : m_options.rtcWakealarm, m_state.get());

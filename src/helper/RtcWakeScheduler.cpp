@@ -5,8 +5,8 @@
 #include <QFile>
 #include <QJsonObject>
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 

@@ -44,12 +44,14 @@ bool StateFolder::open(QString* error)
 {
     const QByteArray path = QFile::encodeName(m_path);
     if (::mkdir(path.constData(), 0700) < 0 && errno != EEXIST) {
-        *error = QStringLiteral("Cannot create the state folder %1: %2").arg(m_path, QString::fromLocal8Bit(std::strerror(errno)));
+        *error = QStringLiteral("Cannot create the state folder %1: %2")
+                     .arg(m_path, QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
     struct stat info { };
     if (::lstat(path.constData(), &info) < 0) {
-        *error = QStringLiteral("Cannot read the state folder %1: %2").arg(m_path, QString::fromLocal8Bit(std::strerror(errno)));
+        *error = QStringLiteral("Cannot read the state folder %1: %2")
+                     .arg(m_path, QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
     // Whoever else could write here could set the bounds the helper keeps.
@@ -58,7 +60,8 @@ bool StateFolder::open(QString* error)
         return false;
     }
     // Temp files of a helper killed while writing.
-    const QStringList leftovers = QDir(m_path).entryList({ tempPrefix + QLatin1Char('*') }, QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList leftovers
+        = QDir(m_path).entryList({ tempPrefix + QLatin1Char('*') }, QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& name : leftovers)
         QFile::remove(filePath(name));
     return true;
@@ -87,8 +90,8 @@ QJsonObject StateFolder::read(const QString& name) const
 
 bool StateFolder::write(const QString& name, const QJsonObject& content) const
 {
-    const QString temp = filePath(tempPrefix + name + QLatin1Char('-')
-        + QString::number(QRandomGenerator::system()->generate(), 16));
+    const QString temp
+        = filePath(tempPrefix + name + QLatin1Char('-') + QString::number(QRandomGenerator::system()->generate(), 16));
     const QByteArray tempPath = QFile::encodeName(temp);
     const int fd = ::open(tempPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0)
@@ -113,7 +116,7 @@ bool StateFolder::write(const QString& name, const QJsonObject& content) const
 
 qint64 StateFolder::monotonicMs()
 {
-    timespec now { };
+    timespec now {};
     ::clock_gettime(CLOCK_BOOTTIME, &now);
     return static_cast<qint64>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }

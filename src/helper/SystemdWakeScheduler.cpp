@@ -4,8 +4,8 @@
 
 #include <QDBusArgument>
 #include <QDBusMessage>
-#include <QDBusObjectPath>
 #include <QDBusMetaType>
+#include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
@@ -176,10 +176,10 @@ void SystemdWakeScheduler::runNext(uint uid)
     QDBusMessage list = QDBusMessage::createMethodCall(managerService(), QStringLiteral("/org/freedesktop/systemd1"),
         QStringLiteral("org.freedesktop.systemd1.Manager"), QStringLiteral("ListUnitsByPatterns"));
     list << QStringList() << QStringList { timerPattern(uid) };
-    auto* watcher = new QDBusPendingCallWatcher(
-        m_connection.asyncCall(list, remainingMs(m_queues[uid].front())), &m_context);
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, &m_context,
-        [this, uid](QDBusPendingCallWatcher* finished) {
+    auto* watcher
+        = new QDBusPendingCallWatcher(m_connection.asyncCall(list, remainingMs(m_queues[uid].front())), &m_context);
+    QObject::connect(
+        watcher, &QDBusPendingCallWatcher::finished, &m_context, [this, uid](QDBusPendingCallWatcher* finished) {
             finished->deleteLater();
             const QDBusMessage reply = finished->reply();
             QStringList earlier;
@@ -264,10 +264,11 @@ void SystemdWakeScheduler::stop(const QString& timer)
     call << timer << QStringLiteral("replace");
     auto* watcher = new QDBusPendingCallWatcher(m_connection.asyncCall(call, m_timeoutMs), &m_context);
     ++m_stopsUnderWay;
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, &m_context, [this](QDBusPendingCallWatcher* finished) {
-        finished->deleteLater();
-        --m_stopsUnderWay;
-        if (isIdle())
-            becameIdle();
-    });
+    QObject::connect(
+        watcher, &QDBusPendingCallWatcher::finished, &m_context, [this](QDBusPendingCallWatcher* finished) {
+            finished->deleteLater();
+            --m_stopsUnderWay;
+            if (isIdle())
+                becameIdle();
+        });
 }

@@ -143,7 +143,8 @@ private Q_SLOTS:
     void leftoverTempFilesAreRemoved()
     {
         QVERIFY(QDir().mkdir(statePath()));
-        QVERIFY(QFile::setPermissions(statePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        QVERIFY(QFile::setPermissions(
+            statePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
         const QString leftover = QDir(statePath()).filePath(QStringLiteral(".new-wakes-1234"));
         QFile file(leftover);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -177,7 +178,8 @@ private Q_SLOTS:
             QVERIFY(file.open(QIODevice::WriteOnly));
         } else {
             QVERIFY(QDir().mkdir(statePath()));
-            const auto others = kind == QLatin1String("world-writable") ? QFileDevice::WriteOther : QFileDevice::WriteGroup;
+            const auto others
+                = kind == QLatin1String("world-writable") ? QFileDevice::WriteOther : QFileDevice::WriteGroup;
             QVERIFY(QFile::setPermissions(
                 statePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | others));
         }

@@ -105,8 +105,8 @@ private Q_SLOTS:
         QCOMPARE(call.signature(), QStringLiteral("ssa(sv)a(sa(sv))"));
 
         const QString timer = call.arguments().at(0).toString();
-        QVERIFY2(
-            timer.startsWith(QLatin1String("inkovara-wake-1898603990-u1000-")) && timer.endsWith(QLatin1String(".timer")),
+        QVERIFY2(timer.startsWith(QLatin1String("inkovara-wake-1898603990-u1000-"))
+                && timer.endsWith(QLatin1String(".timer")),
             qPrintable(timer));
         QCOMPARE(call.arguments().at(1).toString(), QStringLiteral("fail"));
 

@@ -38,8 +38,8 @@ QString answer(const QDBusMessage& reply)
 
 QDBusMessage helperCall(const QString& method, const QVariantList& arguments = {})
 {
-    QDBusMessage message = QDBusMessage::createMethodCall(
-        helperName, QStringLiteral("/com/morvane/InkovaraHelper"), helperName, method);
+    QDBusMessage message
+        = QDBusMessage::createMethodCall(helperName, QStringLiteral("/com/morvane/InkovaraHelper"), helperName, method);
     message.setArguments(arguments);
     return message;
 }
@@ -117,9 +117,11 @@ private Q_SLOTS:
 
         if (expected == HelperStatus::parseFailed()) {
             // Any text longer than a wake time could be is not repeated.
-            const QString shown = text.size() > 64 ? QStringLiteral("(%1 characters, not shown)").arg(text.size()) : text;
+            const QString shown
+                = text.size() > 64 ? QStringLiteral("(%1 characters, not shown)").arg(text.size()) : text;
             QTRY_VERIFY(helper.bus().output().contains(
-                QStringLiteral("com.morvane.InkovaraHelper Failed to parse date string: ") + shown + QLatin1Char('\n')));
+                QStringLiteral("com.morvane.InkovaraHelper Failed to parse date string: ") + shown
+                + QLatin1Char('\n')));
         }
         // Still serving.
         QCOMPARE(
@@ -244,14 +246,18 @@ private Q_SLOTS:
         QElapsedTimer flood;
         flood.start();
         for (int i = 0; i < 1000; ++i) {
-            QDBusMessage message = QDBusMessage::createMethodCall(helperName, QStringLiteral("/com/morvane/InkovaraHelper"),
-                helperName, QStringLiteral("HelperSetWakeupTimeWithString"));
+            QDBusMessage message
+                = QDBusMessage::createMethodCall(helperName, QStringLiteral("/com/morvane/InkovaraHelper"), helperName,
+                    QStringLiteral("HelperSetWakeupTimeWithString"));
             message << WakeTime::format(base.addSecs(i));
             calls.append(bus.asyncCall(message, 60000));
         }
-        QVERIFY(QTest::qWaitFor([&calls] {
-            return std::all_of(calls.cbegin(), calls.cend(), [](const QDBusPendingCall& call) { return call.isFinished(); });
-        }, 120000));
+        QVERIFY(QTest::qWaitFor(
+            [&calls] {
+                return std::all_of(
+                    calls.cbegin(), calls.cend(), [](const QDBusPendingCall& call) { return call.isFinished(); });
+            },
+            120000));
         const qint64 seconds = flood.elapsed() / 1000 + 1;
 
         int lastScheduled = -1;
@@ -270,7 +276,9 @@ private Q_SLOTS:
         QCOMPARE(systemd.startsAsked(), 1 + scheduled);
 
         // One timer stays: the last one scheduled, for this uid.
-        const QString last = QStringLiteral("inkovara-wake-%1-u%2-").arg(base.addSecs(lastScheduled).toSecsSinceEpoch()).arg(::getuid());
+        const QString last = QStringLiteral("inkovara-wake-%1-u%2-")
+                                 .arg(base.addSecs(lastScheduled).toSecsSinceEpoch())
+                                 .arg(::getuid());
         QTRY_COMPARE_WITH_TIMEOUT(systemd.loadedTimers().size(), 1, 20000);
         QVERIFY2(systemd.loadedTimers().first().startsWith(last), qPrintable(systemd.loadedTimers().join(' ')));
         // The flood left one line, not a thousand.
@@ -297,8 +305,8 @@ private Q_SLOTS:
 
         QDBusConnection bus = helper.connection();
         const QDateTime wake = QDateTime::currentDateTimeUtc().addSecs(3600);
-        QDBusPendingCall request
-            = bus.asyncCall(helperCall(QStringLiteral("HelperSetWakeupTimeWithString"), { WakeTime::format(wake) }), 30000);
+        QDBusPendingCall request = bus.asyncCall(
+            helperCall(QStringLiteral("HelperSetWakeupTimeWithString"), { WakeTime::format(wake) }), 30000);
         // Closes every 20 ms while systemd takes its time (some are over the rate: refused).
         QElapsedTimer closing;
         closing.start();
@@ -366,7 +374,8 @@ private Q_SLOTS:
         elapsed.start();
         while (elapsed.elapsed() < 4000) {
             for (int i = 0; i < 9; ++i) {
-                const QString reply = answer(helper.call(QStringLiteral("uppercaseWithString"), { QStringLiteral("a") }));
+                const QString reply
+                    = answer(helper.call(QStringLiteral("uppercaseWithString"), { QStringLiteral("a") }));
                 if (reply == QLatin1String("A"))
                     ++served;
                 else if (reply.startsWith(QLatin1String("error: org.freedesktop.DBus.Error.LimitsExceeded")))
@@ -402,7 +411,8 @@ private Q_SLOTS:
 
         helper.bus().stopService(helperName);
         helper.setWakealarm(QString()); // as when another alarm fired and cleared it
-        QCOMPARE(answer(helper.call(QStringLiteral("uppercaseWithString"), { QStringLiteral("a") })), QStringLiteral("A"));
+        QCOMPARE(
+            answer(helper.call(QStringLiteral("uppercaseWithString"), { QStringLiteral("a") })), QStringLiteral("A"));
         QCOMPARE(helper.wakealarm(), QString::number(wake.toSecsSinceEpoch()));
     }
 
@@ -412,12 +422,14 @@ private Q_SLOTS:
         HelperFixture helper;
         QVERIFY2(helper.bus().isReady(), qPrintable(helper.bus().errorString()));
         QVERIFY(QDir().mkdir(helper.statePath()));
-        QVERIFY(QFile::setPermissions(helper.statePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                | QFileDevice::ExeOwner | QFileDevice::WriteOther | QFileDevice::ReadOther | QFileDevice::ExeOther));
+        QVERIFY(QFile::setPermissions(helper.statePath(),
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::WriteOther
+                | QFileDevice::ReadOther | QFileDevice::ExeOther));
         const QString reply = answer(helper.call(QStringLiteral("HelperSetWakeupTimeWithString"), { wakeText(3600) }));
         QVERIFY2(reply.startsWith(QLatin1String("error: ")), qPrintable(reply));
         QCOMPARE(helper.wakealarm(), QString());
-        QTRY_VERIFY(helper.bus().output().contains(QStringLiteral("is not a folder of this user's writable only by it")));
+        QTRY_VERIFY(
+            helper.bus().output().contains(QStringLiteral("is not a folder of this user's writable only by it")));
     }
 
     void oversizedArgumentsAreRefusedAndLogLinesStayShort_data()
@@ -435,7 +447,8 @@ private Q_SLOTS:
         QTest::newRow("wake time, 64 control characters")
             << "HelperSetWakeupTimeWithString" << QString(64, QChar(0x1b)) << HelperStatus::parseFailed();
         QTest::newRow("upper case, 1 MB")
-            << "uppercaseWithString" << megabyte << "error: org.freedesktop.DBus.Error.InvalidArgs The text is longer than 4096 characters";
+            << "uppercaseWithString" << megabyte
+            << "error: org.freedesktop.DBus.Error.InvalidArgs The text is longer than 4096 characters";
         QTest::newRow("upper case, 4096 characters")
             << "uppercaseWithString" << QString(4096, QLatin1Char('b')) << QString(4096, QLatin1Char('B'));
     }
@@ -450,7 +463,8 @@ private Q_SLOTS:
         QCOMPARE(answer(helper.call(method, { text })), expected);
         QCOMPARE(helper.wakealarm(), QString());
         // Still serving, and the log has the call in lines of reasonable length.
-        QCOMPARE(answer(helper.call(QStringLiteral("uppercaseWithString"), { QStringLiteral("ok") })), QStringLiteral("OK"));
+        QCOMPARE(
+            answer(helper.call(QStringLiteral("uppercaseWithString"), { QStringLiteral("ok") })), QStringLiteral("OK"));
         QTRY_VERIFY(helper.bus().output().contains(QStringLiteral("uppercase triggered")));
         const QStringList lines = helper.bus().output().split(QLatin1Char('\n'));
         for (const QString& line : lines)

@@ -110,8 +110,7 @@ private:
                                 .match(name)
                                 .hasMatch()) {
                             units.append({ name, {}, QStringLiteral("loaded"), QStringLiteral("active"),
-                                QStringLiteral("waiting"), {}, QDBusObjectPath("/unit"), 0, {},
-                                QDBusObjectPath("/") });
+                                QStringLiteral("waiting"), {}, QDBusObjectPath("/unit"), 0, {}, QDBusObjectPath("/") });
                             break;
                         }
                     }
