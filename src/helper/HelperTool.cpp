@@ -130,8 +130,12 @@ bool HelperTool::start()
     }
     if (m_options.rtcWakealarm.isEmpty()
         && bus.interface()->isServiceRegistered(SystemdWakeScheduler::managerService())) {
-        m_scheduler = std::make_unique<SystemdWakeScheduler>(
-            bus, m_options.systemdTimeoutMs > 0 ? m_options.systemdTimeoutMs : SystemdWakeScheduler::defaultTimeoutMs);
+        auto systemd = std::make_unique<SystemdWakeScheduler>(bus,
+            m_options.systemdTimeoutMs > 0 ? m_options.systemdTimeoutMs : SystemdWakeScheduler::defaultTimeoutMs,
+            m_state.get());
+        // What a helper killed halfway through a request left behind.
+        systemd->tidy();
+        m_scheduler = std::move(systemd);
     } else {
         auto rtc = std::make_unique<RtcWakeScheduler>(
             m_options.rtcWakealarm.isEmpty() ? RtcWakeScheduler::defaultPath() : m_options.rtcWakealarm, m_state.get());

@@ -56,7 +56,9 @@ bool StateFolder::open(QString* error)
     }
     // Whoever else could write here could set the bounds the helper keeps.
     if (!S_ISDIR(info.st_mode) || info.st_uid != ::geteuid() || (info.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
-        *error = QStringLiteral("The state folder %1 is not a folder of this user's writable only by it").arg(m_path);
+        *error = QStringLiteral(
+            "The state folder %1 is refused: it must be a folder of this user that no one else can write")
+                     .arg(m_path);
         return false;
     }
     // Temp files of a helper killed while writing.

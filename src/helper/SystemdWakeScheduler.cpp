@@ -1,6 +1,7 @@
 #include "helper/SystemdWakeScheduler.h"
 
 #include "helper/BusErrorCode.h"
+#include "helper/StateFolder.h"
 
 #include <QDBusArgument>
 #include <QDBusMessage>
@@ -9,11 +10,15 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
+#include <QJsonObject>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <cerrno>
 
 namespace {
+
+const QString timersFile = QStringLiteral("timers");
 
 struct Property {
     QString name;
@@ -124,9 +129,10 @@ QStringList unitNames(const QDBusArgument& units)
 
 } // namespace
 
-SystemdWakeScheduler::SystemdWakeScheduler(QDBusConnection connection, int timeoutMs)
+SystemdWakeScheduler::SystemdWakeScheduler(QDBusConnection connection, int timeoutMs, const StateFolder* state)
     : m_connection(std::move(connection))
     , m_timeoutMs(timeoutMs)
+    , m_state(state)
 {
     registerTypes();
 }
@@ -227,12 +233,16 @@ void SystemdWakeScheduler::start(uint uid, const QStringList& earlier)
         QStringLiteral("org.freedesktop.systemd1.Manager"), QStringLiteral("StartTransientUnit"));
     call << timer << QStringLiteral("fail") << QVariant::fromValue(timerProperties) << QVariant::fromValue(aux);
 
+    // Recorded first: systemd may start it even if this process is killed before the answer.
+    const QString previous = record(uid, timer);
     auto* watcher = new QDBusPendingCallWatcher(m_connection.asyncCall(call, remainingMs(request)), &m_context);
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, &m_context,
-        [this, uid, timer, earlier](QDBusPendingCallWatcher* finished) {
+        [this, uid, timer, earlier, previous](QDBusPendingCallWatcher* finished) {
             finished->deleteLater();
             const QDBusPendingReply<QDBusObjectPath> reply = *finished;
             if (reply.isError()) {
+                if (reply.error().type() != QDBusError::NoReply && reply.error().type() != QDBusError::Timeout)
+                    record(uid, previous);
                 // The earlier wake stays: better than none.
                 finish(uid, BusErrorCode::fromName(reply.error().name()));
                 return;
@@ -268,6 +278,65 @@ void SystemdWakeScheduler::stop(const QString& timer)
         watcher, &QDBusPendingCallWatcher::finished, &m_context, [this](QDBusPendingCallWatcher* finished) {
             finished->deleteLater();
             --m_stopsUnderWay;
+            if (isIdle())
+                becameIdle();
+        });
+}
+
+QString SystemdWakeScheduler::record(uint uid, const QString& timer)
+{
+    if (!m_state)
+        return {};
+    const StateFolder::Lock lock(*m_state);
+    QJsonObject timers = m_state->read(timersFile);
+    const QString key = QString::number(uid);
+    const QString previous = timers.value(key).toString();
+    if (timer.isEmpty())
+        timers.remove(key);
+    else
+        timers.insert(key, timer);
+    m_state->write(timersFile, timers);
+    return previous;
+}
+
+void SystemdWakeScheduler::tidy()
+{
+    if (!m_state)
+        return;
+    QDBusMessage list = QDBusMessage::createMethodCall(managerService(), QStringLiteral("/org/freedesktop/systemd1"),
+        QStringLiteral("org.freedesktop.systemd1.Manager"), QStringLiteral("ListUnitsByPatterns"));
+    list << QStringList() << QStringList { QStringLiteral("inkovara-wake-*.timer") };
+    m_tidying = true;
+    auto* watcher = new QDBusPendingCallWatcher(m_connection.asyncCall(list, m_timeoutMs), &m_context);
+    QObject::connect(
+        watcher, &QDBusPendingCallWatcher::finished, &m_context, [this](QDBusPendingCallWatcher* finished) {
+            finished->deleteLater();
+            m_tidying = false;
+            const QDBusMessage reply = finished->reply();
+            if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()) {
+                static const QRegularExpression name(
+                    QStringLiteral("^inkovara-wake-[0-9]+-u([0-9]+)-[0-9a-f]+\\.timer$"));
+                QHash<uint, QStringList> byUid;
+                for (const QString& timer : unitNames(reply.arguments().first().value<QDBusArgument>())) {
+                    const QRegularExpressionMatch match = name.match(timer);
+                    if (match.hasMatch())
+                        byUid[match.captured(1).toUInt()].append(timer);
+                }
+                QJsonObject recorded;
+                {
+                    const StateFolder::Lock lock(*m_state);
+                    recorded = m_state->read(timersFile);
+                }
+                for (auto it = byUid.constBegin(); it != byUid.constEnd(); ++it) {
+                    const QString last = recorded.value(QString::number(it.key())).toString();
+                    if (it.value().size() < 2 || !it.value().contains(last))
+                        continue;
+                    for (const QString& timer : it.value()) {
+                        if (timer != last)
+                            stop(timer);
+                    }
+                }
+            }
             if (isIdle())
                 becameIdle();
         });

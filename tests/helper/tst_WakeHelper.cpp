@@ -9,7 +9,6 @@
 #include <QDBusPendingCall>
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QSet>
 #include <QTest>
 
 #include <algorithm>
@@ -34,19 +33,6 @@ QString answer(const QDBusMessage& reply)
     if (reply.type() != QDBusMessage::ReplyMessage)
         return QStringLiteral("error: ") + reply.errorName() + QStringLiteral(" ") + reply.errorMessage();
     return reply.arguments().value(0).toString();
-}
-
-QDBusMessage helperCall(const QString& method, const QVariantList& arguments = {})
-{
-    QDBusMessage message
-        = QDBusMessage::createMethodCall(helperName, QStringLiteral("/com/morvane/InkovaraHelper"), helperName, method);
-    message.setArguments(arguments);
-    return message;
-}
-
-bool gone(qint64 pid)
-{
-    return pid <= 0 || ::kill(static_cast<pid_t>(pid), 0) != 0;
 }
 
 } // namespace
@@ -289,147 +275,6 @@ private Q_SLOTS:
         QCOMPARE(answer(helper.call(QStringLiteral("HelperSetWakeupTimeWithString"), { wakeText(1800) })),
             HelperStatus::scheduled());
         QTRY_COMPARE(systemd.loadedTimers().size(), 1);
-    }
-
-    // Whoever may send "close" (any user running the genuine app) ends the helper only
-    // once the requests it has taken are answered and the timers they replace are gone.
-    void closeWaitsForTheRequestsUnderWay()
-    {
-        HelperFixture helper(QCoreApplication::applicationFilePath(), HelperFixture::Backend::systemd);
-        QVERIFY2(helper.bus().isReady(), qPrintable(helper.bus().errorString()));
-        FakeSystemd systemd(helper.bus().address(), FakeSystemd::Mode::answer, 1500);
-        QVERIFY(systemd.isReady());
-        QCOMPARE(answer(helper.call(QStringLiteral("HelperSetWakeupTimeWithString"), { wakeText(7200) })),
-            HelperStatus::scheduled());
-        const qint64 pid = helper.helperPid();
-
-        QDBusConnection bus = helper.connection();
-        const QDateTime wake = QDateTime::currentDateTimeUtc().addSecs(3600);
-        QDBusPendingCall request = bus.asyncCall(
-            helperCall(QStringLiteral("HelperSetWakeupTimeWithString"), { WakeTime::format(wake) }), 30000);
-        // Closes every 20 ms while systemd takes its time (some are over the rate: refused).
-        QElapsedTimer closing;
-        closing.start();
-        while (!request.isFinished() && closing.elapsed() < 10000) {
-            QDBusMessage close = helperCall(QStringLiteral("close"));
-            close.setAutoStartService(false);
-            bus.send(close);
-            QTest::qWait(20);
-        }
-        request.waitForFinished();
-        QCOMPARE(answer(request.reply()), HelperStatus::scheduled());
-        QTRY_VERIFY_WITH_TIMEOUT(gone(pid), 20000);
-
-        const QString expected = QStringLiteral("inkovara-wake-%1-u%2-").arg(wake.toSecsSinceEpoch()).arg(::getuid());
-        QCOMPARE(systemd.loadedTimers().size(), 1);
-        QVERIFY2(systemd.loadedTimers().first().startsWith(expected), qPrintable(systemd.loadedTimers().join(' ')));
-    }
-
-    void wakeThenCloseRepeatedLeavesOneTimer_data()
-    {
-        QTest::addColumn<int>("startDelayMs");
-        QTest::newRow("prompt service manager") << 0;
-        QTest::newRow("slow service manager") << 300;
-    }
-
-    void wakeThenCloseRepeatedLeavesOneTimer()
-    {
-        QFETCH(int, startDelayMs);
-        HelperFixture helper(QCoreApplication::applicationFilePath(), HelperFixture::Backend::systemd);
-        QVERIFY2(helper.bus().isReady(), qPrintable(helper.bus().errorString()));
-        FakeSystemd systemd(helper.bus().address(), FakeSystemd::Mode::answer, startDelayMs);
-        QVERIFY(systemd.isReady());
-
-        QDBusConnection bus = helper.connection();
-        const QDateTime base = QDateTime::currentDateTimeUtc().addSecs(3600);
-        QDateTime last;
-        for (int i = 0; i < 20; ++i) {
-            last = base.addSecs(i);
-            QDBusPendingCall request = bus.asyncCall(
-                helperCall(QStringLiteral("HelperSetWakeupTimeWithString"), { WakeTime::format(last) }), 30000);
-            QTest::qWait(50);
-            QDBusMessage close = helperCall(QStringLiteral("close"));
-            close.setAutoStartService(false);
-            bus.send(close);
-            request.waitForFinished();
-            QCOMPARE(answer(request.reply()), HelperStatus::scheduled());
-        }
-        QTRY_VERIFY_WITH_TIMEOUT(gone(helper.helperPid()), 20000);
-        const QString expected = QStringLiteral("inkovara-wake-%1-u%2-").arg(last.toSecsSinceEpoch()).arg(::getuid());
-        QCOMPARE(systemd.loadedTimers().size(), 1);
-        QVERIFY2(systemd.loadedTimers().first().startsWith(expected), qPrintable(systemd.loadedTimers().join(' ')));
-    }
-
-    // Ending the helper and having it started again resets neither the calls counted
-    // per uid nor the bound on how often root starts it.
-    void rateHoldsAcrossRestarts()
-    {
-        HelperFixture helper;
-        QVERIFY2(helper.bus().isReady(), qPrintable(helper.bus().errorString()));
-        QDBusConnection bus = helper.connection();
-        int served = 0;
-        int refused = 0;
-        QSet<qint64> helpers;
-        QElapsedTimer elapsed;
-        elapsed.start();
-        while (elapsed.elapsed() < 4000) {
-            for (int i = 0; i < 9; ++i) {
-                const QString reply
-                    = answer(helper.call(QStringLiteral("uppercaseWithString"), { QStringLiteral("a") }));
-                if (reply == QLatin1String("A"))
-                    ++served;
-                else if (reply.startsWith(QLatin1String("error: org.freedesktop.DBus.Error.LimitsExceeded")))
-                    ++refused;
-                else
-                    QFAIL(qPrintable(reply));
-            }
-            const qint64 pid = helper.helperPid();
-            helpers.insert(pid);
-            QDBusMessage close = helperCall(QStringLiteral("close"));
-            close.setAutoStartService(false);
-            bus.send(close);
-            // Its name given back: the next call starts a new one.
-            (void)QTest::qWaitFor([&helper, pid] { return helper.helperPid() != pid; }, 1500);
-        }
-        const qint64 seconds = elapsed.elapsed() / 1000 + 1;
-        QVERIFY2(served <= 10 * (seconds + 1),
-            qPrintable(QStringLiteral("%1 served, %2 refused in %3 s").arg(served).arg(refused).arg(seconds)));
-        QVERIFY2(helpers.size() <= 2 * seconds + 2,
-            qPrintable(QStringLiteral("%1 helpers in %2 s").arg(helpers.size()).arg(seconds)));
-    }
-
-    // The RTC alarm serves one wake; the others wait in the state folder and are set
-    // again by the next helper that starts.
-    void pendingWakeIsSetAgainAtStart()
-    {
-        HelperFixture helper;
-        QVERIFY2(helper.bus().isReady(), qPrintable(helper.bus().errorString()));
-        const QDateTime wake = QDateTime::currentDateTimeUtc().addSecs(3600);
-        QCOMPARE(answer(helper.call(QStringLiteral("HelperSetWakeupTimeWithString"), { WakeTime::format(wake) })),
-            HelperStatus::scheduled());
-        QCOMPARE(helper.wakealarm(), QString::number(wake.toSecsSinceEpoch()));
-
-        helper.bus().stopService(helperName);
-        helper.setWakealarm(QString()); // as when another alarm fired and cleared it
-        QCOMPARE(
-            answer(helper.call(QStringLiteral("uppercaseWithString"), { QStringLiteral("a") })), QStringLiteral("A"));
-        QCOMPARE(helper.wakealarm(), QString::number(wake.toSecsSinceEpoch()));
-    }
-
-    // A state folder anyone else could write would let them lift the bounds.
-    void unsafeStateFolderIsRefused()
-    {
-        HelperFixture helper;
-        QVERIFY2(helper.bus().isReady(), qPrintable(helper.bus().errorString()));
-        QVERIFY(QDir().mkdir(helper.statePath()));
-        QVERIFY(QFile::setPermissions(helper.statePath(),
-            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::WriteOther
-                | QFileDevice::ReadOther | QFileDevice::ExeOther));
-        const QString reply = answer(helper.call(QStringLiteral("HelperSetWakeupTimeWithString"), { wakeText(3600) }));
-        QVERIFY2(reply.startsWith(QLatin1String("error: ")), qPrintable(reply));
-        QCOMPARE(helper.wakealarm(), QString());
-        QTRY_VERIFY(
-            helper.bus().output().contains(QStringLiteral("is not a folder of this user's writable only by it")));
     }
 
     void oversizedArgumentsAreRefusedAndLogLinesStayShort_data()

@@ -72,11 +72,16 @@ private:
         bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
         {
             const QString member = message.member();
-            if (member == QLatin1String("StartTransientUnit") && m_startDelayMs > 0)
-                QThread::msleep(static_cast<unsigned long>(m_startDelayMs));
+            if (member == QLatin1String("StartTransientUnit")) {
+                {
+                    QMutexLocker lock(&m_owner->m_mutex);
+                    ++m_owner->m_starts;
+                }
+                if (m_startDelayMs > 0)
+                    QThread::msleep(static_cast<unsigned long>(m_startDelayMs));
+            }
             QMutexLocker lock(&m_owner->m_mutex);
             if (member == QLatin1String("StartTransientUnit")) {
-                ++m_owner->m_starts;
                 if (m_mode == Mode::silent)
                     return true;
                 const QString name = message.arguments().value(0).toString();
