@@ -41,8 +41,8 @@ QString DemoService::uppercaseWithString(const QString& text)
         return {};
     HelperLog::log(QStringLiteral("XPCDemo uppercase triggered"));
     if (text.size() > maxUppercaseLength) {
-        sendErrorReply(QDBusError::InvalidArgs,
-            QStringLiteral("The text is longer than %1 characters").arg(maxUppercaseLength));
+        sendErrorReply(
+            QDBusError::InvalidArgs, QStringLiteral("The text is longer than %1 characters").arg(maxUppercaseLength));
         return {};
     }
     return text.toUpper();
@@ -74,15 +74,18 @@ QString DemoService::HelperSetWakeupTimeWithString(const QString& wakeTime)
     const QDBusMessage request = message();
     QDBusConnection bus = connection();
     const QDateTime when = *instant;
-    m_scheduler->schedule(when, *uid, [request, bus, when](int code) mutable {
+    m_scheduler->schedule(when, *uid, [request, bus, when](int code, const QDateTime& armed) mutable {
         QString status;
         if (code != 0) {
             status = HelperStatus::scheduleFailed(code);
             HelperLog::log(QStringLiteral("Failed to schedule wakeup: ") + QString::number(code));
         } else {
-            status = HelperStatus::scheduled();
+            // Say what was really set: the one alarm may serve an earlier wake first.
+            const bool earlier = armed.isValid() && armed.toSecsSinceEpoch() < when.toSecsSinceEpoch();
+            const QDateTime at = earlier ? armed : when;
+            status = earlier ? HelperStatus::scheduledEarlier(armed) : HelperStatus::scheduled();
             HelperLog::log(QStringLiteral("Successfully scheduled wakeup at: ")
-                + when.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(" +0000"));
+                + at.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(" +0000"));
         }
         bus.send(request.createReply(status));
     });

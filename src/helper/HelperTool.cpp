@@ -1,10 +1,12 @@
 #include "helper/HelperTool.h"
 
 #include "DemoServiceAdaptor.h"
+#include "helper/CallRateLimit.h"
 #include "helper/DemoService.h"
 #include "helper/HelperLog.h"
 #include "helper/RtcWakeScheduler.h"
 #include "helper/ServiceDelegate.h"
+#include "helper/StateFolder.h"
 #include "helper/SystemdWakeScheduler.h"
 #include "shared/HelperIdentity.h"
 
@@ -15,7 +17,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QSocketNotifier>
+#include <QThread>
 
+#include <cerrno>
+#include <csignal>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
@@ -57,6 +64,8 @@ std::optional<HelperTool::Options> HelperTool::parseArguments(const QStringList&
         }
         if (argument == QLatin1String("--rtc-wakealarm"))
             target = &options.rtcWakealarm;
+        else if (argument == QLatin1String("--state-dir"))
+            target = &options.stateDirectory;
         else if (argument == QLatin1String("--client-executable"))
             target = &options.clientExecutable;
         if (!target || i + 1 >= arguments.size() || arguments.at(i + 1).isEmpty()) {
@@ -89,6 +98,21 @@ bool HelperTool::start()
     connect(&m_heartbeat, &QTimer::timeout, this, &HelperTool::heartbeat);
     m_heartbeat.start();
 
+    if (!watchSignals())
+        return false;
+    m_state = std::make_unique<StateFolder>(
+        m_options.stateDirectory.isEmpty() ? StateFolder::defaultPath() : m_options.stateDirectory);
+    QString stateError;
+    if (!m_state->open(&stateError)) {
+        // Without it the bounds on callers would not outlive one helper process.
+        HelperLog::log(stateError);
+        return false;
+    }
+    // "close" and the next call must not start root processes without bound.
+    const qint64 wait = CallRateLimit::reserveStart(*m_state);
+    if (wait > 0)
+        QThread::msleep(static_cast<unsigned long>(wait));
+
     QString client = m_options.clientExecutable;
     if (client.isEmpty())
         client = readClientRecord(clientRecordPath(QCoreApplication::applicationFilePath()));
@@ -96,7 +120,7 @@ bool HelperTool::start()
         client = QFileInfo(client).canonicalFilePath();
     if (client.isEmpty())
         HelperLog::log(QStringLiteral("No application executable is recorded; every caller will be refused"));
-    m_delegate = std::make_unique<ServiceDelegate>(client);
+    m_delegate = std::make_unique<ServiceDelegate>(client, m_state.get());
     HelperLog::log(QStringLiteral("XPCDemo ServiceDelegate showme"));
 
     QDBusConnection bus = QDBusConnection::systemBus();
@@ -104,13 +128,27 @@ bool HelperTool::start()
         HelperLog::log(QStringLiteral("Cannot reach the system bus: ") + bus.lastError().message());
         return false;
     }
-    if (!m_options.rtcWakealarm.isEmpty())
-        m_scheduler = std::make_unique<RtcWakeScheduler>(m_options.rtcWakealarm);
-    else if (bus.interface()->isServiceRegistered(SystemdWakeScheduler::managerService()))
-        m_scheduler = std::make_unique<SystemdWakeScheduler>(bus,
-            m_options.systemdTimeoutMs > 0 ? m_options.systemdTimeoutMs : SystemdWakeScheduler::defaultTimeoutMs);
-    else
-        m_scheduler = std::make_unique<RtcWakeScheduler>();
+    if (m_options.rtcWakealarm.isEmpty()
+        && bus.interface()->isServiceRegistered(SystemdWakeScheduler::managerService())) {
+        auto systemd = std::make_unique<SystemdWakeScheduler>(bus,
+            m_options.systemdTimeoutMs > 0 ? m_options.systemdTimeoutMs : SystemdWakeScheduler::defaultTimeoutMs,
+            m_state.get());
+        // What a helper killed halfway through a request left behind.
+        systemd->tidy();
+        m_scheduler = std::move(systemd);
+    } else {
+        auto rtc = std::make_unique<RtcWakeScheduler>(
+            m_options.rtcWakealarm.isEmpty() ? RtcWakeScheduler::defaultPath() : m_options.rtcWakealarm, m_state.get());
+        // A wake kept for later (its alarm served an earlier one) is set again.
+        const int code = rtc->arm();
+        if (code != 0)
+            HelperLog::log(QStringLiteral("Failed to set the pending wakeup: ") + QString::number(code));
+        m_scheduler = std::move(rtc);
+    }
+    m_scheduler->setIdleHandler([this] { finishWhenIdle(); });
+    m_drain.setSingleShot(true);
+    m_drain.setInterval(200);
+    connect(&m_drain, &QTimer::timeout, this, &HelperTool::finishWhenIdle);
 
     m_service = std::make_unique<DemoService>(m_delegate.get(), m_scheduler.get());
     new DemoServiceAdaptor(m_service.get());
@@ -136,8 +174,48 @@ void HelperTool::heartbeat()
 
 void HelperTool::quit()
 {
-    // Give the name back first, so the next call starts a fresh helper instead of
-    // reaching this one as it ends.
-    QDBusConnection::systemBus().unregisterService(HelperIdentity::helperIdentifier);
+    m_closing = true;
+    finishWhenIdle();
+}
+
+void HelperTool::finishWhenIdle()
+{
+    if (!m_closing || (m_scheduler && !m_scheduler->isIdle()) || m_drain.isActive())
+        return;
+    if (!m_nameReleased) {
+        // Give the name back once nothing is under way, so the next call starts a
+        // fresh helper instead of reaching this one as it ends.
+        QDBusConnection::systemBus().unregisterService(HelperIdentity::helperIdentifier);
+        m_nameReleased = true;
+        m_drain.start();
+        return;
+    }
     QCoreApplication::exit(0);
+}
+
+bool HelperTool::watchSignals()
+{
+    static int pipe[2] = { -1, -1 };
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, pipe) < 0) {
+        HelperLog::log(QStringLiteral("Cannot watch for signals"));
+        return false;
+    }
+    struct sigaction action { };
+    action.sa_handler = [](int) {
+        const int saved = errno;
+        const char byte = 1;
+        [[maybe_unused]] const ssize_t written = ::write(pipe[0], &byte, 1);
+        errno = saved;
+    };
+    ::sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &action, nullptr);
+    ::sigaction(SIGINT, &action, nullptr);
+    auto* notifier = new QSocketNotifier(pipe[1], QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, [this] {
+        char bytes[16];
+        while (::read(pipe[1], bytes, sizeof bytes) > 0) { }
+        quit();
+    });
+    return true;
 }

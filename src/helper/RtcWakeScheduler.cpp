@@ -1,13 +1,18 @@
 #include "helper/RtcWakeScheduler.h"
 
-#include <QFile>
+#include "helper/StateFolder.h"
 
+#include <QFile>
+#include <QJsonObject>
+
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
-#include <optional>
 #include <unistd.h>
 
 namespace {
+
+const QString wakesFile = QStringLiteral("wakes");
 
 // The pending alarm, when the file holds one.
 std::optional<qint64> readAlarm(const QString& path, int* error)
@@ -33,31 +38,96 @@ std::optional<qint64> readAlarm(const QString& path, int* error)
 
 } // namespace
 
-RtcWakeScheduler::RtcWakeScheduler(QString path)
+RtcWakeScheduler::RtcWakeScheduler(QString path, const StateFolder* state)
     : m_path(std::move(path))
+    , m_state(state)
 {
 }
 
-void RtcWakeScheduler::schedule(const QDateTime& instant, uint, std::function<void(int code)> done)
+RtcWakeScheduler::Wakes RtcWakeScheduler::load() const
 {
-    // Whole seconds, rounded down: waking a fraction early is harmless.
-    const qint64 wanted = instant.toSecsSinceEpoch();
-    int error = 0;
-    const std::optional<qint64> pending = readAlarm(m_path, &error);
-    if (error) {
-        done(error);
+    if (!m_state)
+        return m_wakes;
+    Wakes wakes;
+    const QJsonObject stored = m_state->read(wakesFile);
+    for (auto it = stored.constBegin(); it != stored.constEnd(); ++it) {
+        bool ok = false;
+        const uint uid = it.key().toUInt(&ok);
+        const qint64 at = it.value().toInteger(-1);
+        if (ok && at > 0)
+            wakes.insert(uid, at);
+    }
+    return wakes;
+}
+
+void RtcWakeScheduler::save(const Wakes& wakes)
+{
+    if (!m_state) {
+        m_wakes = wakes;
         return;
     }
+    QJsonObject stored;
+    for (auto it = wakes.constBegin(); it != wakes.constEnd(); ++it)
+        stored.insert(QString::number(it.key()), it.value());
+    m_state->write(wakesFile, stored);
+}
+
+void RtcWakeScheduler::schedule(const QDateTime& instant, uint uid, Done done)
+{
+    std::optional<StateFolder::Lock> lock;
+    if (m_state)
+        lock.emplace(*m_state);
+    const Wakes known = load();
+    Wakes wakes = known;
+    // Whole seconds, rounded down: waking a fraction early is harmless.
+    wakes.insert(uid, instant.toSecsSinceEpoch());
+    std::optional<qint64> armed;
+    const int code = arm(wakes, known, &armed);
+    done(code, code == 0 && armed ? QDateTime::fromSecsSinceEpoch(*armed, Qt::UTC) : QDateTime());
+}
+
+int RtcWakeScheduler::arm()
+{
+    std::optional<StateFolder::Lock> lock;
+    if (m_state)
+        lock.emplace(*m_state);
+    const Wakes wakes = load();
+    std::optional<qint64> armed;
+    return arm(wakes, wakes, &armed);
+}
+
+int RtcWakeScheduler::arm(const Wakes& all, const Wakes& known, std::optional<qint64>* armed)
+{
     const qint64 now = QDateTime::currentSecsSinceEpoch();
-    if (pending && *pending > now && *pending <= wanted) {
-        done(0);
-        return;
+    Wakes ahead;
+    std::optional<qint64> earliest;
+    for (auto it = all.constBegin(); it != all.constEnd(); ++it) {
+        if (it.value() <= now)
+            continue;
+        ahead.insert(it.key(), it.value());
+        if (!earliest || it.value() < *earliest)
+            earliest = it.value();
+    }
+    save(ahead);
+    if (!earliest)
+        return 0;
+
+    int error = 0;
+    const std::optional<qint64> pending = readAlarm(m_path, &error);
+    if (error)
+        return error;
+    const bool ours = pending && std::find(known.cbegin(), known.cend(), *pending) != known.cend();
+    if (pending && *pending > now && (*pending == *earliest || (*pending < *earliest && !ours))) {
+        *armed = pending;
+        return 0;
     }
     // The RTC refuses a new alarm while one is set: clear it first.
     error = write(0);
     if (!error)
-        error = write(wanted);
-    done(error);
+        error = write(*earliest);
+    if (!error)
+        *armed = earliest;
+    return error;
 }
 
 int RtcWakeScheduler::write(qint64 value) const

@@ -52,8 +52,9 @@ bool belongsTo(uint pid, uint uid)
 
 } // namespace
 
-ServiceDelegate::ServiceDelegate(QString clientExecutable)
+ServiceDelegate::ServiceDelegate(QString clientExecutable, const StateFolder* state)
     : m_clientExecutable(std::move(clientExecutable))
+    , m_rate(state)
 {
 }
 
@@ -63,7 +64,8 @@ ServiceDelegate::Decision ServiceDelegate::shouldAccept(const QDBusConnection& c
     const std::optional<Caller> caller = askBus(connection, sender);
     if (caller && !m_rate.admit(caller->uid)) {
         if (m_rate.firstRefusal(caller->uid))
-            HelperLog::log(QStringLiteral("XPCDemo Listener refuses calls for a while: more than ten a second from uid %1")
+            HelperLog::log(
+                QStringLiteral("XPCDemo Listener refuses calls for a while: more than ten a second from uid %1")
                     .arg(caller->uid));
         return { Decision::Kind::tooManyCalls, caller->uid };
     }

@@ -1,19 +1,24 @@
 #include "helper/SystemdWakeScheduler.h"
 
 #include "helper/BusErrorCode.h"
+#include "helper/StateFolder.h"
 
 #include <QDBusArgument>
 #include <QDBusMessage>
-#include <QDBusObjectPath>
 #include <QDBusMetaType>
+#include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
+#include <QJsonObject>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <cerrno>
 
 namespace {
+
+const QString timersFile = QStringLiteral("timers");
 
 struct Property {
     QString name;
@@ -124,9 +129,10 @@ QStringList unitNames(const QDBusArgument& units)
 
 } // namespace
 
-SystemdWakeScheduler::SystemdWakeScheduler(QDBusConnection connection, int timeoutMs)
+SystemdWakeScheduler::SystemdWakeScheduler(QDBusConnection connection, int timeoutMs, const StateFolder* state)
     : m_connection(std::move(connection))
     , m_timeoutMs(timeoutMs)
+    , m_state(state)
 {
     registerTypes();
 }
@@ -144,7 +150,7 @@ QString SystemdWakeScheduler::timerPattern(uint uid)
     return QStringLiteral("inkovara-wake-*-u%1-*.timer").arg(uid);
 }
 
-void SystemdWakeScheduler::schedule(const QDateTime& instant, uint uid, std::function<void(int code)> done)
+void SystemdWakeScheduler::schedule(const QDateTime& instant, uint uid, Done done)
 {
     std::deque<Request>& queue = m_queues[uid];
     queue.push_back({ instant, std::move(done), QDeadlineTimer(m_timeoutMs) });
@@ -164,6 +170,8 @@ void SystemdWakeScheduler::runNext(uint uid)
         return;
     if (queue->empty()) {
         m_queues.erase(queue);
+        if (isIdle())
+            becameIdle();
         return;
     }
     if (queue->front().deadline.hasExpired()) {
@@ -174,10 +182,10 @@ void SystemdWakeScheduler::runNext(uint uid)
     QDBusMessage list = QDBusMessage::createMethodCall(managerService(), QStringLiteral("/org/freedesktop/systemd1"),
         QStringLiteral("org.freedesktop.systemd1.Manager"), QStringLiteral("ListUnitsByPatterns"));
     list << QStringList() << QStringList { timerPattern(uid) };
-    auto* watcher = new QDBusPendingCallWatcher(
-        m_connection.asyncCall(list, remainingMs(m_queues[uid].front())), &m_context);
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, &m_context,
-        [this, uid](QDBusPendingCallWatcher* finished) {
+    auto* watcher
+        = new QDBusPendingCallWatcher(m_connection.asyncCall(list, remainingMs(m_queues[uid].front())), &m_context);
+    QObject::connect(
+        watcher, &QDBusPendingCallWatcher::finished, &m_context, [this, uid](QDBusPendingCallWatcher* finished) {
             finished->deleteLater();
             const QDBusMessage reply = finished->reply();
             QStringList earlier;
@@ -225,12 +233,16 @@ void SystemdWakeScheduler::start(uint uid, const QStringList& earlier)
         QStringLiteral("org.freedesktop.systemd1.Manager"), QStringLiteral("StartTransientUnit"));
     call << timer << QStringLiteral("fail") << QVariant::fromValue(timerProperties) << QVariant::fromValue(aux);
 
+    // Recorded first: systemd may start it even if this process is killed before the answer.
+    const QString previous = record(uid, timer);
     auto* watcher = new QDBusPendingCallWatcher(m_connection.asyncCall(call, remainingMs(request)), &m_context);
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, &m_context,
-        [this, uid, timer, earlier](QDBusPendingCallWatcher* finished) {
+        [this, uid, timer, earlier, previous](QDBusPendingCallWatcher* finished) {
             finished->deleteLater();
             const QDBusPendingReply<QDBusObjectPath> reply = *finished;
             if (reply.isError()) {
+                if (reply.error().type() != QDBusError::NoReply && reply.error().type() != QDBusError::Timeout)
+                    record(uid, previous);
                 // The earlier wake stays: better than none.
                 finish(uid, BusErrorCode::fromName(reply.error().name()));
                 return;
@@ -247,18 +259,85 @@ void SystemdWakeScheduler::start(uint uid, const QStringList& earlier)
 void SystemdWakeScheduler::finish(uint uid, int code)
 {
     std::deque<Request>& queue = m_queues[uid];
-    std::function<void(int)> done = std::move(queue.front().done);
+    const Done done = std::move(queue.front().done);
+    const QDateTime instant = queue.front().instant;
     queue.pop_front();
-    done(code);
+    done(code, code == 0 ? instant : QDateTime());
     runNext(uid);
 }
 
 void SystemdWakeScheduler::stop(const QString& timer)
 {
-    // Nobody waits for this; an answer (or none) changes nothing.
+    // No caller waits for this, but the helper ends only once it is done.
     QDBusMessage call = QDBusMessage::createMethodCall(managerService(), QStringLiteral("/org/freedesktop/systemd1"),
         QStringLiteral("org.freedesktop.systemd1.Manager"), QStringLiteral("StopUnit"));
     call << timer << QStringLiteral("replace");
     auto* watcher = new QDBusPendingCallWatcher(m_connection.asyncCall(call, m_timeoutMs), &m_context);
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher, &QObject::deleteLater);
+    ++m_stopsUnderWay;
+    QObject::connect(
+        watcher, &QDBusPendingCallWatcher::finished, &m_context, [this](QDBusPendingCallWatcher* finished) {
+            finished->deleteLater();
+            --m_stopsUnderWay;
+            if (isIdle())
+                becameIdle();
+        });
+}
+
+QString SystemdWakeScheduler::record(uint uid, const QString& timer)
+{
+    if (!m_state)
+        return {};
+    const StateFolder::Lock lock(*m_state);
+    QJsonObject timers = m_state->read(timersFile);
+    const QString key = QString::number(uid);
+    const QString previous = timers.value(key).toString();
+    if (timer.isEmpty())
+        timers.remove(key);
+    else
+        timers.insert(key, timer);
+    m_state->write(timersFile, timers);
+    return previous;
+}
+
+void SystemdWakeScheduler::tidy()
+{
+    if (!m_state)
+        return;
+    QDBusMessage list = QDBusMessage::createMethodCall(managerService(), QStringLiteral("/org/freedesktop/systemd1"),
+        QStringLiteral("org.freedesktop.systemd1.Manager"), QStringLiteral("ListUnitsByPatterns"));
+    list << QStringList() << QStringList { QStringLiteral("inkovara-wake-*.timer") };
+    m_tidying = true;
+    auto* watcher = new QDBusPendingCallWatcher(m_connection.asyncCall(list, m_timeoutMs), &m_context);
+    QObject::connect(
+        watcher, &QDBusPendingCallWatcher::finished, &m_context, [this](QDBusPendingCallWatcher* finished) {
+            finished->deleteLater();
+            m_tidying = false;
+            const QDBusMessage reply = finished->reply();
+            if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()) {
+                static const QRegularExpression name(
+                    QStringLiteral("^inkovara-wake-[0-9]+-u([0-9]+)-[0-9a-f]+\\.timer$"));
+                QHash<uint, QStringList> byUid;
+                for (const QString& timer : unitNames(reply.arguments().first().value<QDBusArgument>())) {
+                    const QRegularExpressionMatch match = name.match(timer);
+                    if (match.hasMatch())
+                        byUid[match.captured(1).toUInt()].append(timer);
+                }
+                QJsonObject recorded;
+                {
+                    const StateFolder::Lock lock(*m_state);
+                    recorded = m_state->read(timersFile);
+                }
+                for (auto it = byUid.constBegin(); it != byUid.constEnd(); ++it) {
+                    const QString last = recorded.value(QString::number(it.key())).toString();
+                    if (it.value().size() < 2 || !it.value().contains(last))
+                        continue;
+                    for (const QString& timer : it.value()) {
+                        if (timer != last)
+                            stop(timer);
+                    }
+                }
+            }
+            if (isIdle())
+                becameIdle();
+        });
 }

@@ -28,3 +28,9 @@ QString HelperStatus::scheduled()
 {
     return withIdentifier(QStringLiteral("Successfully scheduled wakeup"));
 }
+
+QString HelperStatus::scheduledEarlier(const QDateTime& armed)
+{
+    return scheduled() + QStringLiteral(" at: ") + armed.toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+        + QStringLiteral(" +0000 (an earlier wake comes first; this one is kept)");
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 // The status texts the helper answers a wake request with.
@@ -10,5 +11,8 @@ QString inThePast();
 // code: 0 never; a negative errno or a mapped bus error.
 QString scheduleFailed(int code);
 QString scheduled();
+// The alarm was set for `armed`, before the time asked for: the machine has one
+// alarm and an earlier wake comes first (the later one is kept for afterwards).
+QString scheduledEarlier(const QDateTime& armed);
 
 } // namespace HelperStatus

@@ -73,7 +73,7 @@ private:
     {
         SystemdWakeScheduler scheduler(helperConnection());
         int result = 1;
-        scheduler.schedule(instant, 1000, [&result](int code) { result = code; });
+        scheduler.schedule(instant, 1000, [&result](int code, const QDateTime&) { result = code; });
         // A result of 1 (never a real code) tells the caller it timed out.
         (void)QTest::qWaitFor([&result] { return result != 1; }, 20000);
         return result;
@@ -105,8 +105,8 @@ private Q_SLOTS:
         QCOMPARE(call.signature(), QStringLiteral("ssa(sv)a(sa(sv))"));
 
         const QString timer = call.arguments().at(0).toString();
-        QVERIFY2(
-            timer.startsWith(QLatin1String("inkovara-wake-1898603990-u1000-")) && timer.endsWith(QLatin1String(".timer")),
+        QVERIFY2(timer.startsWith(QLatin1String("inkovara-wake-1898603990-u1000-"))
+                && timer.endsWith(QLatin1String(".timer")),
             qPrintable(timer));
         QCOMPARE(call.arguments().at(1).toString(), QStringLiteral("fail"));
 

@@ -103,16 +103,19 @@ private Q_SLOTS:
 
         if (expected == HelperStatus::parseFailed()) {
             // Any text longer than a wake time could be is not repeated.
-            const QString shown = text.size() > 64 ? QStringLiteral("(%1 characters, not shown)").arg(text.size()) : text;
+            const QString shown
+                = text.size() > 64 ? QStringLiteral("(%1 characters, not shown)").arg(text.size()) : text;
             QTRY_VERIFY(helper.bus().output().contains(
-                QStringLiteral("com.morvane.InkovaraHelper Failed to parse date string: ") + shown + QLatin1Char('\n')));
+                QStringLiteral("com.morvane.InkovaraHelper Failed to parse date string: ") + shown
+                + QLatin1Char('\n')));
         }
         // Still serving.
         QCOMPARE(
             answer(helper.call(QStringLiteral("uppercaseWithString"), { QStringLiteral("ok") })), QStringLiteral("OK"));
     }
 
-    // The RTC has one alarm: an earlier one still ahead stays, anything else is replaced.
+    // One caller's new request replaces its own earlier wake; an alarm long past is
+    // replaced, another program's earlier one still ahead stays.
     void alarmAfterASequenceOfRequests()
     {
         HelperFixture helper;
@@ -128,11 +131,14 @@ private Q_SLOTS:
         QCOMPARE(request(7200), HelperStatus::scheduled());
         QCOMPARE(helper.wakealarm(), epoch(7200));
         QCOMPARE(request(10800), HelperStatus::scheduled());
-        QCOMPARE(helper.wakealarm(), epoch(7200));
+        QCOMPARE(helper.wakealarm(), epoch(10800));
         QCOMPARE(request(3600), HelperStatus::scheduled());
         QCOMPARE(helper.wakealarm(), epoch(3600));
         QCOMPARE(request(3600), HelperStatus::scheduled());
         QCOMPARE(helper.wakealarm(), epoch(3600));
+        helper.setWakealarm(epoch(1800)); // another program's
+        QCOMPARE(request(5400), HelperStatus::scheduledEarlier(now.addSecs(1800)));
+        QCOMPARE(helper.wakealarm(), epoch(1800));
         QTRY_VERIFY(helper.bus().output().contains(
             QStringLiteral("com.morvane.InkovaraHelper Successfully scheduled wakeup at: ")
             + now.addSecs(3600).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QStringLiteral(" +0000")));
@@ -226,14 +232,18 @@ private Q_SLOTS:
         QElapsedTimer flood;
         flood.start();
         for (int i = 0; i < 1000; ++i) {
-            QDBusMessage message = QDBusMessage::createMethodCall(helperName, QStringLiteral("/com/morvane/InkovaraHelper"),
-                helperName, QStringLiteral("HelperSetWakeupTimeWithString"));
+            QDBusMessage message
+                = QDBusMessage::createMethodCall(helperName, QStringLiteral("/com/morvane/InkovaraHelper"), helperName,
+                    QStringLiteral("HelperSetWakeupTimeWithString"));
             message << WakeTime::format(base.addSecs(i));
             calls.append(bus.asyncCall(message, 60000));
         }
-        QVERIFY(QTest::qWaitFor([&calls] {
-            return std::all_of(calls.cbegin(), calls.cend(), [](const QDBusPendingCall& call) { return call.isFinished(); });
-        }, 120000));
+        QVERIFY(QTest::qWaitFor(
+            [&calls] {
+                return std::all_of(
+                    calls.cbegin(), calls.cend(), [](const QDBusPendingCall& call) { return call.isFinished(); });
+            },
+            120000));
         const qint64 seconds = flood.elapsed() / 1000 + 1;
 
         int lastScheduled = -1;
@@ -252,7 +262,9 @@ private Q_SLOTS:
         QCOMPARE(systemd.startsAsked(), 1 + scheduled);
 
         // One timer stays: the last one scheduled, for this uid.
-        const QString last = QStringLiteral("inkovara-wake-%1-u%2-").arg(base.addSecs(lastScheduled).toSecsSinceEpoch()).arg(::getuid());
+        const QString last = QStringLiteral("inkovara-wake-%1-u%2-")
+                                 .arg(base.addSecs(lastScheduled).toSecsSinceEpoch())
+                                 .arg(::getuid());
         QTRY_COMPARE_WITH_TIMEOUT(systemd.loadedTimers().size(), 1, 20000);
         QVERIFY2(systemd.loadedTimers().first().startsWith(last), qPrintable(systemd.loadedTimers().join(' ')));
         // The flood left one line, not a thousand.
@@ -276,8 +288,12 @@ private Q_SLOTS:
         QTest::newRow("wake time, 65 characters")
             << "HelperSetWakeupTimeWithString" << wakeText(3600) + QString(41, QLatin1Char('0'))
             << HelperStatus::parseFailed();
+        // Each escapes to five characters: the cut is made on what is written.
+        QTest::newRow("wake time, 64 control characters")
+            << "HelperSetWakeupTimeWithString" << QString(64, QChar(0x1b)) << HelperStatus::parseFailed();
         QTest::newRow("upper case, 1 MB")
-            << "uppercaseWithString" << megabyte << "error: org.freedesktop.DBus.Error.InvalidArgs The text is longer than 4096 characters";
+            << "uppercaseWithString" << megabyte
+            << "error: org.freedesktop.DBus.Error.InvalidArgs The text is longer than 4096 characters";
         QTest::newRow("upper case, 4096 characters")
             << "uppercaseWithString" << QString(4096, QLatin1Char('b')) << QString(4096, QLatin1Char('B'));
     }
@@ -292,7 +308,8 @@ private Q_SLOTS:
         QCOMPARE(answer(helper.call(method, { text })), expected);
         QCOMPARE(helper.wakealarm(), QString());
         // Still serving, and the log has the call in lines of reasonable length.
-        QCOMPARE(answer(helper.call(QStringLiteral("uppercaseWithString"), { QStringLiteral("ok") })), QStringLiteral("OK"));
+        QCOMPARE(
+            answer(helper.call(QStringLiteral("uppercaseWithString"), { QStringLiteral("ok") })), QStringLiteral("OK"));
         QTRY_VERIFY(helper.bus().output().contains(QStringLiteral("uppercase triggered")));
         const QStringList lines = helper.bus().output().split(QLatin1Char('\n'));
         for (const QString& line : lines)

@@ -14,7 +14,7 @@
 // A small stand-in for systemd's manager on a private bus, on a thread of its own
 // (so a test may block on calls to a helper that calls it): the transient timers it
 // was asked to start stay loaded until stopped. In `silent` mode it never answers
-// a start, as a stuck systemd would not.
+// a start, as a stuck systemd would not; with a delay it takes that long over each.
 class FakeSystemd {
 public:
     enum class Mode { answer, silent };
@@ -27,9 +27,9 @@ public:
         QDBusObjectPath jobPath;
     };
 
-    FakeSystemd(const QString& busAddress, Mode mode)
+    FakeSystemd(const QString& busAddress, Mode mode, int startDelayMs = 0)
         : m_connectionName(QStringLiteral("fake systemd ") + busAddress)
-        , m_manager(this, mode)
+        , m_manager(this, mode, startDelayMs)
     {
         registerTypes();
         m_thread.start();
@@ -62,18 +62,26 @@ public:
 private:
     class Manager : public QDBusVirtualObject {
     public:
-        Manager(FakeSystemd* owner, Mode mode)
+        Manager(FakeSystemd* owner, Mode mode, int startDelayMs)
             : m_owner(owner)
             , m_mode(mode)
+            , m_startDelayMs(startDelayMs)
         {
         }
         QString introspect(const QString&) const override { return {}; }
         bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
         {
-            QMutexLocker lock(&m_owner->m_mutex);
             const QString member = message.member();
             if (member == QLatin1String("StartTransientUnit")) {
-                ++m_owner->m_starts;
+                {
+                    QMutexLocker lock(&m_owner->m_mutex);
+                    ++m_owner->m_starts;
+                }
+                if (m_startDelayMs > 0)
+                    QThread::msleep(static_cast<unsigned long>(m_startDelayMs));
+            }
+            QMutexLocker lock(&m_owner->m_mutex);
+            if (member == QLatin1String("StartTransientUnit")) {
                 if (m_mode == Mode::silent)
                     return true;
                 const QString name = message.arguments().value(0).toString();
@@ -107,8 +115,7 @@ private:
                                 .match(name)
                                 .hasMatch()) {
                             units.append({ name, {}, QStringLiteral("loaded"), QStringLiteral("active"),
-                                QStringLiteral("waiting"), {}, QDBusObjectPath("/unit"), 0, {},
-                                QDBusObjectPath("/") });
+                                QStringLiteral("waiting"), {}, QDBusObjectPath("/unit"), 0, {}, QDBusObjectPath("/") });
                             break;
                         }
                     }
@@ -122,6 +129,7 @@ private:
     private:
         FakeSystemd* m_owner;
         Mode m_mode;
+        int m_startDelayMs;
     };
 
     static void registerTypes()

@@ -11,8 +11,9 @@
 
 // A private system bus whose service folder activates the built wake helper with its
 // test options: a wakealarm file in a temp folder in place of the RTC's (or, with the
-// systemd backend, whatever owns systemd's name on this bus), and the executable
-// that counts as the application (by default this test program).
+// systemd backend, whatever owns systemd's name on this bus), a state folder there in
+// place of the one under /run, and the executable that counts as the application (by
+// default this test program).
 class HelperFixture {
 public:
     enum class Backend { rtc, systemd };
@@ -23,7 +24,8 @@ public:
         QFile alarm(wakealarmPath());
         alarm.open(QIODevice::WriteOnly);
         if (m_bus.isReady()) {
-            QStringList command { helperPath(), QStringLiteral("--client-executable"), clientExecutable };
+            QStringList command { helperPath(), QStringLiteral("--client-executable"), clientExecutable,
+                QStringLiteral("--state-dir"), statePath() };
             if (backend == Backend::rtc)
                 command << QStringLiteral("--rtc-wakealarm") << wakealarmPath();
             m_bus.addService(QStringLiteral("com.morvane.InkovaraHelper"), command + moreArguments);
@@ -42,6 +44,7 @@ public:
 
     PrivateSystemBus& bus() { return m_bus; }
     QString wakealarmPath() const { return m_dir.filePath(QStringLiteral("wakealarm")); }
+    QString statePath() const { return m_dir.filePath(QStringLiteral("state")); }
     QString wakealarm() const
     {
         QFile file(wakealarmPath());
