@@ -205,9 +205,8 @@ void LogManager::whenWritten(std::function<void(bool written)> done)
 bool LogManager::holdsRecord(const QString& message, const QDateTime& at) const
 {
     const qint64 msecs = at.toMSecsSinceEpoch();
-    return std::any_of(m_logs.cbegin(), m_logs.cend(), [&](const PrintLog& log) {
-        return log.timestamp.toMSecsSinceEpoch() == msecs && log.message == message;
-    });
+    return std::any_of(m_logs.cbegin(), m_logs.cend(),
+        [&](const PrintLog& log) { return log.timestamp.toMSecsSinceEpoch() == msecs && log.message == message; });
 }
 
 void LogManager::noteRecordedMoment(const QDateTime& at)

@@ -101,7 +101,8 @@ bool ScheduleManager::replanIfTooFarAhead()
         const QString replanned = m_nextPrintDate ? Console::date(*m_nextPrintDate) : QStringLiteral("none");
         if (tooFarAhead) {
             Console::print(QStringLiteral("Next print date ") + Console::date(planned)
-                + QStringLiteral(" lay more than one period of the schedule ahead of the clock; planned again from now: ")
+                + QStringLiteral(
+                    " lay more than one period of the schedule ahead of the clock; planned again from now: ")
                 + replanned);
         } else {
             Console::print(QStringLiteral("Next print date ") + Console::date(planned)

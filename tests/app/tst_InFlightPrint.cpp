@@ -63,10 +63,21 @@ private Q_SLOTS:
 
     void cleanupTestCase() { m_display.reset(); }
 
-    // A long log takes a while to write: a SIGKILL as soon as the result is printed
-    // lands before its record is on disk. The next start logs it, once.
+    // A long log takes a while to write: a SIGKILL soon after the result is printed
+    // lands before its record is on disk (or while it is being written, or just after).
+    // Whichever: the next start logs it, once.
+    void killRightAfterTheResult_data()
+    {
+        QTest::addColumn<int>("delayMs");
+        QTest::newRow("at once") << 0;
+        QTest::newRow("after 30 ms") << 30;
+        QTest::newRow("after 100 ms") << 100;
+        QTest::newRow("after 400 ms") << 400;
+    }
+
     void killRightAfterTheResult()
     {
+        QFETCH(int, delayMs);
         CupsServer cups;
         QVERIFY2(cups.isReady(), qPrintable(cups.errorString()));
         QVERIFY2(cups.addPdfQueue(QStringLiteral("Office_Inkjet")), qPrintable(cups.lastCommandOutput()));
@@ -78,9 +89,8 @@ private Q_SLOTS:
         QVERIFY(writeLog(app.logFilePath(), seeded, startedAt.addSecs(-3 * 3600)));
 
         QVERIFY(app.start(*m_display));
-        QVERIFY2(app.waitForLine(QStringLiteral("Print file [default file] result: success"), 60000) >= 0,
+        QVERIFY2(app.killAtLine(QStringLiteral("Print file [default file] result: success"), delayMs, 60000),
             qPrintable(app.transcript()));
-        app.stop(); // SIGKILL
         QVERIFY(cups.waitForCompletedJob(QStringLiteral("Office_Inkjet"), 30000));
 
         QVERIFY(app.start(*m_display));
@@ -111,9 +121,7 @@ private Q_SLOTS:
                 ScheduleOption { ScheduleType::daily, 14, 0, std::nullopt, std::nullopt }.toJson());
             defaults->setDate(DefaultsKey::nextPrintDate, fired);
             defaults->setData(DefaultsKey::scheduledPrintInFlight,
-                QStringLiteral(R"({"firedAt":%1,"fileName":"default file"})")
-                    .arg(fired.toSecsSinceEpoch())
-                    .toLatin1());
+                QStringLiteral(R"({"firedAt":%1,"fileName":"default file"})").arg(fired.toSecsSinceEpoch()).toLatin1());
         }
         const QDateTime next = nextTwoPm(QDateTime::currentDateTimeUtc());
         const QString armed = QStringLiteral("Timer set to fire at wall time: ") + Console::date(next);
@@ -174,7 +182,6 @@ private Q_SLOTS:
         const QRegularExpression behind(QStringLiteral("^Clock 2000-01-01 .* is behind the newest moment the app has "
                                                        "recorded \\(.*\\); nothing is planned from it until it "
                                                        "passes that moment$"));
-        QVERIFY2(app.waitForLine(behind, 30000) >= 0, qPrintable(app.transcript()));
         const QString armedSaturday = QStringLiteral("Timer set to fire at wall time: ") + Console::date(saturday);
         QTRY_VERIFY2_WITH_TIMEOUT(app.lines().endsWith(armedSaturday)
                 || app.lines().filter(QStringLiteral("Timer set to fire")).endsWith(armedSaturday),

@@ -247,17 +247,15 @@ void ScheduledPrintTest::interruptedPrintAtStart_data()
     QTest::newRow("outcome posted by an older version")
         << QByteArray(R"({"firedAt":%1,"fileName":"default file","reported":true})") << ago << false << false
         << QString();
-    QTest::newRow("outcome kept, its record lost to a kill: logged once")
-        << QByteArray(R"({"firedAt":%1,"fileName":"default file","result":"Success printed: default file",)"
-                      R"("resultAt":%2})")
-        << ago << false << false << kept;
-    QTest::newRow("outcome kept, its record on disk: not logged again")
-        << QByteArray(R"({"firedAt":%1,"fileName":"default file","result":"Success printed: default file",)"
-                      R"("resultAt":%2})")
-        << ago << true << false << QString();
+    QTest::newRow("outcome kept, its record lost to a kill: logged once") << QByteArray(
+        R"({"firedAt":%1,"fileName":"default file","result":"Success printed: default file",)"
+        R"("resultAt":%2})") << ago << false << false << kept;
+    QTest::newRow("outcome kept, its record on disk: not logged again") << QByteArray(
+        R"({"firedAt":%1,"fileName":"default file","result":"Success printed: default file",)"
+        R"("resultAt":%2})") << ago << true << false << QString();
     QTest::newRow("fired under a clock far ahead: logged, then planned from the clock")
-        << QByteArray(R"({"firedAt":%1,"fileName":"default file"})") << utc("2100-01-01T14:00:00") << false
-        << false << "^Failed to print: default file: .*its outcome is unknown$";
+        << QByteArray(R"({"firedAt":%1,"fileName":"default file"})") << utc("2100-01-01T14:00:00") << false << false
+        << "^Failed to print: default file: .*its outcome is unknown$";
     // Values no clock or print system gives: the record is dropped, the passed date is
     // not fired again, and nothing is computed from them.
     QTest::newRow("corrupt: smallest 64-bit acceptedAt")
@@ -269,15 +267,14 @@ void ScheduledPrintTest::interruptedPrintAtStart_data()
                       R"("acceptedAt":9223372036854775807})")
         << ago << false << false << QString();
     QTest::newRow("corrupt: negative job id")
-        << QByteArray(R"({"firedAt":%1,"fileName":"default file","queue":"Office","jobId":-4,"acceptedAt":%1})")
-        << ago << false << false << QString();
+        << QByteArray(R"({"firedAt":%1,"fileName":"default file","queue":"Office","jobId":-4,"acceptedAt":%1})") << ago
+        << false << false << QString();
     QTest::newRow("corrupt: fired before 1970")
         << QByteArray(R"({"firedAt":-9223372036854775808,"fileName":"default file"})") << ago << false << false
         << QString();
-    QTest::newRow("corrupt: kept outcome's moment out of range")
-        << QByteArray(R"({"firedAt":%1,"fileName":"default file","result":"Success printed: default file",)"
-                      R"("resultAt":1e300})")
-        << ago << false << false << QString();
+    QTest::newRow("corrupt: kept outcome's moment out of range") << QByteArray(
+        R"({"firedAt":%1,"fileName":"default file","result":"Success printed: default file",)"
+        R"("resultAt":1e300})") << ago << false << false << QString();
 }
 
 void ScheduledPrintTest::interruptedPrintAtStart()
