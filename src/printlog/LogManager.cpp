@@ -105,7 +105,8 @@ void LogManager::loaded(LogFileLoader::Result&& result)
     if (!m_logs.isEmpty()) {
         const auto newest = std::max_element(m_logs.cbegin(), m_logs.cend(),
             [](const PrintLog& a, const PrintLog& b) { return a.timestamp < b.timestamp; });
-        noteRecordedMoment(newest->timestamp);
+        if (!m_newestMoment || *m_newestMoment < newest->timestamp)
+            m_newestMoment = newest->timestamp;
         const qint64 largest
             = std::max_element(m_logs.cbegin(), m_logs.cend(), [](const PrintLog& a, const PrintLog& b) {
                   return a.id < b.id;
@@ -213,6 +214,8 @@ void LogManager::noteRecordedMoment(const QDateTime& at)
 {
     if (!at.isValid())
         return;
+    if (!m_newestMoment || *m_newestMoment < at)
+        m_newestMoment = at;
     UserDefaults& defaults = UserDefaults::standard();
     const auto stored = defaults.date(DefaultsKey::newestRecordedMoment);
     if (!stored || *stored < at)

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 // The print log: turns "printResult", "scheduleAdjusted" and "pdfFileNotFound"
 // notifications into records, newest first, and rewrites
@@ -55,6 +56,9 @@ public:
     // millisecond).
     bool holdsRecord(const QString& message, const QDateTime& at) const;
 
+    // The newest moment a record in the list was made at (the file's count once read).
+    std::optional<QDateTime> newestMoment() const { return m_newestMoment; }
+
     // A "printResult" notification may carry the moment its record is to have under
     // this user-info key (a QDateTime), so its poster can find the record again.
     static inline const QString timestampKey = QStringLiteral("timestamp");
@@ -80,11 +84,12 @@ private:
     void queueAddLog(const PrintLog& log);
     QString backupFilePath() const;
     void saved(const LogWriter::Outcome& outcome);
-    // Keeps the newest moment a record was made at in the user defaults, so a start
-    // under a clock that is behind can tell.
-    static void noteRecordedMoment(const QDateTime& at);
+    // Keeps the newest moment a record was made at, also in the user defaults, so a
+    // start under a clock that is behind can tell before the file is read.
+    void noteRecordedMoment(const QDateTime& at);
 
     QList<PrintLog> m_logs;
+    std::optional<QDateTime> m_newestMoment;
     QString m_logFilePath;
     qint64 m_nextId = 1;
     // Once the largest id has been handed out, new records take the smallest

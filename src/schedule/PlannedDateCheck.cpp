@@ -4,6 +4,8 @@
 #include "platform/Console.h"
 #include "platform/UserDefaults.h"
 #include "platform/WallClockTimer.h"
+#include "printlog/LogManager.h"
+#include "schedule/AppContext.h"
 #include "schedule/PendingPrint.h"
 
 #include <QTimeZone>
@@ -34,15 +36,19 @@ bool ScheduleManager::countsAsRecorded(const PendingPrint& pending, const std::o
     return (logged && now < *logged) || now.secsTo(fired) <= longestLeadSeconds(m_scheduleOption.type);
 }
 
-std::optional<QDateTime> ScheduleManager::loggedMoment()
+std::optional<QDateTime> ScheduleManager::loggedMoment() const
 {
     const UserDefaults& defaults = UserDefaults::standard();
     std::optional<QDateTime> newest;
-    for (const QString& key : { DefaultsKey::newestRecordedMoment, DefaultsKey::lastSuccessfulPrintDate }) {
-        const auto moment = defaults.date(key);
+    auto consider = [&newest](const std::optional<QDateTime>& moment) {
         if (moment && (!newest || *moment > *newest))
             newest = moment;
-    }
+    };
+    consider(defaults.date(DefaultsKey::newestRecordedMoment));
+    consider(defaults.date(DefaultsKey::lastSuccessfulPrintDate));
+    // A log from before the moment was kept in the settings shows it once read.
+    if (const LogManager* log = m_appDelegate ? m_appDelegate->logManager() : nullptr)
+        consider(log->newestMoment());
     return newest;
 }
 

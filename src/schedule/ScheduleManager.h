@@ -108,7 +108,7 @@ private:
     // nothing else contradicts.
     std::optional<QDateTime> newestRecordedMoment() const;
     // The newest log record's moment or the last successful print, whichever is later.
-    static std::optional<QDateTime> loggedMoment();
+    std::optional<QDateTime> loggedMoment() const;
     // Whether a print in flight counts among the recorded moments, next to the newest
     // moment logged.
     bool countsAsRecorded(const PendingPrint& pending, const std::optional<QDateTime>& logged) const;
