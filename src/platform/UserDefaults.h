@@ -62,6 +62,8 @@ inline const QString savedPrintInfo = QStringLiteral("SavedPrintInfo");
 inline const QString printJobTimeoutSeconds = QStringLiteral("PrintJobTimeoutSeconds");
 // A scheduled print whose outcome is not logged yet: the fired moment and its job.
 inline const QString scheduledPrintInFlight = QStringLiteral("ScheduledPrintInFlight");
+// The newest moment a log record was made at: a clock earlier than it is wrong.
+inline const QString newestRecordedMoment = QStringLiteral("NewestRecordedMoment");
 inline const QString userSelectedLanguage = QStringLiteral("UserSelectedLanguage");
 // Where the humidity service gets its fix, place name and weather (texts; see README).
 inline const QString positionSource = QStringLiteral("PositionSource");

@@ -6,6 +6,7 @@
 #include "platform/MainQueue.h"
 #include "platform/PrivateFile.h"
 #include "platform/StringFormat.h"
+#include "platform/UserDefaults.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -102,6 +103,10 @@ void LogManager::loaded(LogFileLoader::Result&& result)
     }
     m_logs = std::move(result.logs);
     if (!m_logs.isEmpty()) {
+        const auto newest = std::max_element(m_logs.cbegin(), m_logs.cend(),
+            [](const PrintLog& a, const PrintLog& b) { return a.timestamp < b.timestamp; });
+        if (!m_newestMoment || *m_newestMoment < newest->timestamp)
+            m_newestMoment = newest->timestamp;
         const qint64 largest
             = std::max_element(m_logs.cbegin(), m_logs.cend(), [](const PrintLog& a, const PrintLog& b) {
                   return a.id < b.id;
@@ -125,7 +130,11 @@ void LogManager::loaded(LogFileLoader::Result&& result)
 void LogManager::whenLoaded(
     const Notification& notification, void (LogManager::*handle)(const Notification&, const QDateTime&))
 {
-    const QDateTime at = Clock::now().toUTC();
+    ++m_asked;
+    QDateTime at = Clock::now().toUTC();
+    const QVariant given = notification.userInfo.value(timestampKey);
+    if (given.typeId() == QMetaType::QDateTime && given.toDateTime().isValid())
+        at = given.toDateTime().toUTC();
     if (m_loaded) {
         (this->*handle)(notification, at);
         return;
@@ -168,6 +177,49 @@ void LogManager::saved(const LogWriter::Outcome& outcome)
     if (outcome.error)
         printLocalized(QStringLiteral("Failed to save logs: ") + *outcome.error);
     printLocalized(QStringLiteral("Current log count: %1").arg(outcome.count));
+    ++m_settled;
+    while (!m_writtenWaiters.isEmpty() && m_writtenWaiters.first().target <= m_settled) {
+        const WrittenWaiter waiter = m_writtenWaiters.takeFirst();
+        waiter.done(!outcome.error.has_value());
+    }
+}
+
+void LogManager::afterLoad(std::function<void()> done)
+{
+    if (m_loaded) {
+        done();
+        return;
+    }
+    m_waitingForLoad.append(std::move(done));
+}
+
+void LogManager::whenWritten(std::function<void(bool written)> done)
+{
+    if (m_settled >= m_asked) {
+        // Nothing asked for is still on its way to the disk.
+        MainQueue::async([done = std::move(done)] { done(true); });
+        return;
+    }
+    m_writtenWaiters.append(WrittenWaiter { m_asked, std::move(done) });
+}
+
+bool LogManager::holdsRecord(const QString& message, const QDateTime& at) const
+{
+    const qint64 msecs = at.toMSecsSinceEpoch();
+    return std::any_of(m_logs.cbegin(), m_logs.cend(),
+        [&](const PrintLog& log) { return log.timestamp.toMSecsSinceEpoch() == msecs && log.message == message; });
+}
+
+void LogManager::noteRecordedMoment(const QDateTime& at)
+{
+    if (!at.isValid())
+        return;
+    if (!m_newestMoment || *m_newestMoment < at)
+        m_newestMoment = at;
+    UserDefaults& defaults = UserDefaults::standard();
+    const auto stored = defaults.date(DefaultsKey::newestRecordedMoment);
+    if (!stored || *stored < at)
+        defaults.setDate(DefaultsKey::newestRecordedMoment, at);
 }
 
 qint64 LogManager::takeNextId()
@@ -215,6 +267,7 @@ PrintLog LogManager::makeLog(const QString& message, const QDateTime& at)
     PrintLog log;
     log.id = takeNextId();
     log.timestamp = at;
+    noteRecordedMoment(at);
     log.message = message;
     return log;
 }

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 // The print log: turns "printResult", "scheduleAdjusted" and "pdfFileNotFound"
 // notifications into records, newest first, and rewrites
@@ -45,6 +46,23 @@ public:
     // The way out of the app calls it last; tests wait on it before reading the file.
     void flush();
 
+    // Runs `done` on the main thread once the file's records are in the list (at once
+    // when they are).
+    void afterLoad(std::function<void()> done);
+    // Runs `done` on the main thread once every record asked for until now is on disk;
+    // `written` is false when the save that should have put the last of them there failed.
+    void whenWritten(std::function<void(bool written)> done);
+    // Whether the list holds a record with this message made at this moment (to the
+    // millisecond).
+    bool holdsRecord(const QString& message, const QDateTime& at) const;
+
+    // The newest moment a record in the list was made at (the file's count once read).
+    std::optional<QDateTime> newestMoment() const { return m_newestMoment; }
+
+    // A "printResult" notification may carry the moment its record is to have under
+    // this user-info key (a QDateTime), so its poster can find the record again.
+    static inline const QString timestampKey = QStringLiteral("timestamp");
+
 Q_SIGNALS:
     void logsChanged();
 
@@ -66,8 +84,12 @@ private:
     void queueAddLog(const PrintLog& log);
     QString backupFilePath() const;
     void saved(const LogWriter::Outcome& outcome);
+    // Keeps the newest moment a record was made at, also in the user defaults, so a
+    // start under a clock that is behind can tell before the file is read.
+    void noteRecordedMoment(const QDateTime& at);
 
     QList<PrintLog> m_logs;
+    std::optional<QDateTime> m_newestMoment;
     QString m_logFilePath;
     qint64 m_nextId = 1;
     // Once the largest id has been handed out, new records take the smallest
@@ -78,5 +100,13 @@ private:
     // Notifications that came before the file was read, in order.
     QList<std::function<void()>> m_waitingForLoad;
     QList<PrintLog> m_queuedLogs; // taken, not yet added
+    // Records asked for (by notification) and records whose save has ended.
+    quint64 m_asked = 0;
+    quint64 m_settled = 0;
+    struct WrittenWaiter {
+        quint64 target;
+        std::function<void(bool)> done;
+    };
+    QList<WrittenWaiter> m_writtenWaiters;
     std::unique_ptr<LogWriter> m_writer;
 };

@@ -33,8 +33,9 @@ void ScheduleManager::calculateNextPrintDate(Done done)
 {
     const Calendar calendar = Calendar::current();
     // Never before the moment the timer last fired for: a clock a little behind (or a
-    // timer that fired early) must not plan that same moment again.
-    QDateTime now = Clock::now();
+    // timer that fired early) must not plan that same moment again. Nor before what
+    // the app has recorded: a clock behind that plans backwards.
+    QDateTime now = planningNow();
     if (m_firedDeadline) {
         const QDateTime fired = QDateTime::fromSecsSinceEpoch(*m_firedDeadline, QTimeZone::utc());
         if (fired > now)
@@ -148,7 +149,6 @@ void ScheduleManager::finishNextPrintDate(const Calendar& calendar, const QDateT
     }
     if (m_nextPrintDate)
         UserDefaults::standard().setDate(nextPrintDateKey, *m_nextPrintDate);
-    settlePendingPrint();
 
     queue([done = std::move(done)] {
         if (done)

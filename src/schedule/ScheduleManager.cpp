@@ -7,6 +7,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
 #include "platform/WallClockTimer.h"
+#include "printlog/LogManager.h"
 #include "schedule/AppContext.h"
 
 #include <QPointer>
@@ -30,10 +31,19 @@ ScheduleManager::ScheduleManager(PrinterManager* printerManager, AppContext* app
 
     if (!m_isEnabled)
         return;
-    if (m_nextPrintDate && Clock::now().secsTo(*m_nextPrintDate) > longestLeadSeconds(m_scheduleOption.type))
-        replanIfTooFarAhead();
-    else
+    if (!replanIfTooFarAhead())
         setupTimer();
+    // A log from before the newest moment was kept in the settings shows it only once
+    // read: a date planned backwards is planned again then.
+    queue([this] {
+        if (LogManager* log = m_appDelegate ? m_appDelegate->logManager() : nullptr) {
+            QPointer<ScheduleManager> self(this);
+            log->afterLoad([self] {
+                if (self)
+                    self->replanIfTooFarAhead();
+            });
+        }
+    });
 }
 
 ScheduleManager::~ScheduleManager()

@@ -12,6 +12,7 @@
 
 class AppContext;
 class Calendar;
+struct PendingPrint;
 class PrinterManager;
 class WallClockTimer;
 
@@ -55,9 +56,11 @@ public:
     void calculateNextPrintDate(Done done = {});
 
     // A planned date further ahead than one period of its schedule (planned while the
-    // clock was wrong) is planned again from now. Checked at start and whenever the
+    // clock was ahead) is planned again from now. Checked at start and whenever the
     // system clock is set.
-    void replanIfTooFarAhead();
+    // A date planned under a clock that was behind (earlier than the newest moment the
+    // app has recorded) is planned again as well. True when it planned again.
+    bool replanIfTooFarAhead();
     // How far ahead a date of this schedule may lie: one period and a day.
     static qint64 longestLeadSeconds(ScheduleType type);
 
@@ -87,16 +90,33 @@ private:
     // fire at once and print the same moment twice.
     bool hasFired(const QDateTime& date) const;
     // A scheduled print an earlier run did not see to its end: once its page was on its
-    // way its moment is spent, and its job is followed or its unknown outcome logged.
+    // way its moment is spent, and its outcome is logged exactly once: the one kept when
+    // it had one and the log lacks it, else its job's, else "unknown".
     void resumeInterruptedPrint();
-    // The in-flight record goes once its outcome is logged (or nothing was sent) and
-    // the next date has moved past its moment.
-    static void settlePendingPrint();
+    void followUpInterruptedPrint(const PendingPrint& pending);
+    // The in-flight entry of a firing that sent nothing goes once the next date is planned.
+    static void settlePendingPrint(std::optional<qint64> firedAt);
     // The part of doPrint from the selected-printer line on.
     void printOnSelectedPrinter(Done done);
     // Posts the result text the log keeps (nothing for `failure` is a success, which is
-    // also stored as the last successful print).
-    static void postPrintResult(const QString& fileName, const std::optional<QString>& failure);
+    // also stored as the last successful print). For a fired moment the text is kept
+    // with its in-flight entry, which goes once the log has the record on disk.
+    void reportPrintResult(
+        std::optional<qint64> firedAt, const QString& fileName, const std::optional<QString>& failure);
+    static void postResultText(const QString& text, const QDateTime& at);
+    void clearOnceLogged(qint64 firedAt);
+    // The newest moment the app has recorded: its newest log record, its last successful
+    // print, and a print in flight unless that fired more than a period ahead of a clock
+    // nothing else contradicts.
+    std::optional<QDateTime> newestRecordedMoment() const;
+    // The newest log record's moment or the last successful print, whichever is later.
+    std::optional<QDateTime> loggedMoment() const;
+    // Whether a print in flight counts among the recorded moments, next to the newest
+    // moment logged.
+    bool countsAsRecorded(const PendingPrint& pending, const std::optional<QDateTime>& logged) const;
+    // Where plans start: the clock, or the newest recorded moment while the clock is
+    // behind it (said once).
+    QDateTime planningNow();
 
     bool m_isEnabled = false;
     std::optional<QDateTime> m_nextPrintDate;
@@ -107,6 +127,7 @@ private:
     std::optional<qint64> m_firedDeadline;
     // Counts switch-offs, so work that was in flight can tell it must not plan or arm.
     quint64 m_switchOffs = 0;
+    bool m_saidClockBehind = false;
     quint32 m_assertionID = 0;
     bool m_hasActiveAssertion = false;
     PrinterManager* m_printerManager = nullptr;

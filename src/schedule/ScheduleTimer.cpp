@@ -9,6 +9,7 @@
 #include "platform/UserDefaults.h"
 #include "platform/WallClockTimer.h"
 #include "printing/PrinterManager.h"
+#include "printlog/LogManager.h"
 #include "schedule/AppContext.h"
 #include "schedule/PendingPrint.h"
 #include "shared/WakeTime.h"
@@ -18,6 +19,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QThread>
+#include <QTimeZone>
 
 namespace {
 
@@ -117,14 +119,16 @@ void ScheduleManager::handleTimerFired(Done done)
     // The next date is planned from the moment the print has finished, and not at all
     // when the switch went off meanwhile.
     const quint64 switchOffs = m_switchOffs;
-    auto replan = [this, done, switchOffs] {
+    const std::optional<qint64> firedAt = m_firedDeadline;
+    auto replan = [this, done, switchOffs, firedAt] {
         if (m_switchOffs != switchOffs) {
-            settlePendingPrint();
+            settlePendingPrint(firedAt);
             if (done)
                 done();
             return;
         }
-        calculateNextPrintDate([this, done, switchOffs] {
+        calculateNextPrintDate([this, done, switchOffs, firedAt] {
+            settlePendingPrint(firedAt);
             if (m_switchOffs == switchOffs)
                 setupTimer();
             if (done)
@@ -200,37 +204,70 @@ void ScheduleManager::printOnSelectedPrinter(Done done)
         [self, done, pending](const PrinterManager::PrintOutcome& outcome) {
             if (!self)
                 return;
-            postPrintResult(outcome.fileName,
+            self->reportPrintResult(pending ? std::optional<qint64>(pending->firedAt) : std::nullopt,
+                outcome.fileName,
                 outcome.error ? std::optional<QString>(outcome.error->resultDescription()) : std::nullopt);
-            if (pending)
-                PendingPrint::markReported(pending->firedAt);
             if (done)
                 done();
         },
         accepted);
 }
 
-void ScheduleManager::settlePendingPrint()
+void ScheduleManager::settlePendingPrint(std::optional<qint64> firedAt)
 {
-    const std::optional<PendingPrint> pending = PendingPrint::load();
-    if (!pending || (pending->printStarted() && !pending->reported))
+    // Once the next date is planned, a firing that sent nothing (no print was due, or
+    // the switch went off) is over. One whose page went out stays until its outcome is
+    // on disk.
+    if (!firedAt)
         return;
-    const auto next = UserDefaults::standard().date(DefaultsKey::nextPrintDate);
-    if (!next || next->toSecsSinceEpoch() > pending->firedAt)
+    const std::optional<PendingPrint> pending = pendingOf(*firedAt);
+    if (pending && !pending->printStarted())
         PendingPrint::clear();
 }
 
-void ScheduleManager::postPrintResult(const QString& fileName, const std::optional<QString>& failure)
+void ScheduleManager::reportPrintResult(
+    std::optional<qint64> firedAt, const QString& fileName, const std::optional<QString>& failure)
 {
+    // The record's moment, to the millisecond, is kept with the in-flight entry before
+    // the post, so a later start can find out whether the record reached the file.
+    const QDateTime at = QDateTime::fromMSecsSinceEpoch(Clock::now().toMSecsSinceEpoch(), QTimeZone::utc());
+    QString text;
     if (!failure) {
         Console::print(QStringLiteral("Print file [") + fileName + QStringLiteral("] result: success"));
-        UserDefaults::standard().setDate(DefaultsKey::lastSuccessfulPrintDate, Clock::now());
+        UserDefaults::standard().setDate(DefaultsKey::lastSuccessfulPrintDate, at);
         Console::print(QStringLiteral("已保存成功打印时间到 UserDefaults"));
-        NotificationCenter::defaultCenter().post(
-            NotificationName::printResult, QStringLiteral("Success printed: ") + fileName);
+        text = QStringLiteral("Success printed: ") + fileName;
+    } else {
+        Console::print(QStringLiteral("Print file [") + fileName + QStringLiteral("] result: failed - ") + *failure);
+        text = QStringLiteral("Failed to print: ") + fileName + QStringLiteral(": ") + *failure;
+    }
+    std::optional<PendingPrint> pending = firedAt ? pendingOf(*firedAt) : std::nullopt;
+    if (pending) {
+        pending->result = text;
+        pending->resultAt = at.toMSecsSinceEpoch();
+        pending->store();
+    }
+    postResultText(text, at);
+    if (pending)
+        clearOnceLogged(pending->firedAt);
+}
+
+void ScheduleManager::postResultText(const QString& text, const QDateTime& at)
+{
+    NotificationCenter::defaultCenter().post(NotificationName::printResult, text, { { LogManager::timestampKey, at } });
+}
+
+void ScheduleManager::clearOnceLogged(qint64 firedAt)
+{
+    LogManager* log = m_appDelegate ? m_appDelegate->logManager() : nullptr;
+    if (!log) {
+        // No log to wait for: the outcome went to whoever listens.
+        PendingPrint::clear(firedAt);
         return;
     }
-    Console::print(QStringLiteral("Print file [") + fileName + QStringLiteral("] result: failed - ") + *failure);
-    NotificationCenter::defaultCenter().post(NotificationName::printResult,
-        QStringLiteral("Failed to print: ") + fileName + QStringLiteral(": ") + *failure);
+    // A failed save keeps the entry: the next start logs the outcome unless the file has it.
+    log->whenWritten([firedAt](bool written) {
+        if (written)
+            PendingPrint::clear(firedAt);
+    });
 }

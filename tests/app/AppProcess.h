@@ -11,7 +11,9 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
+#include <algorithm>
 #include <csignal>
 #include <memory>
 
@@ -130,6 +132,25 @@ public:
     {
         return m_process && m_process->state() == QProcess::NotRunning
             && m_process->exitStatus() == QProcess::CrashExit;
+    }
+
+    // Sends SIGKILL `delayMs` after the console line arrives, read straight from the
+    // pipe rather than through the event loop; false when it did not come in time.
+    bool killAtLine(const QString& exactLine, int delayMs, int timeoutMs = 15000)
+    {
+        QDeadlineTimer deadline(timeoutMs);
+        while (!m_lines.contains(exactLine)) {
+            if (deadline.hasExpired() || !isRunning())
+                return false;
+            m_process->waitForReadyRead(static_cast<int>(std::clamp<qint64>(deadline.remainingTime(), 1, 100)));
+            readOutput();
+        }
+        if (delayMs > 0)
+            QThread::msleep(static_cast<unsigned long>(delayMs));
+        ::kill(static_cast<pid_t>(m_process->processId()), SIGKILL);
+        m_process->waitForFinished(15000);
+        readOutput();
+        return true;
     }
 
     void stop()

@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/Console.h"
 #include "platform/NotificationCenter.h"
+#include "platform/UserDefaults.h"
 #include "support/TestEnvironment.h"
 
 #include <QCoreApplication>
@@ -760,6 +761,55 @@ private Q_SLOTS:
         QVERIFY(file);
         QCOMPARE(file->size(), 3);
         QCOMPARE(file->at(1).message, QStringLiteral("not saved"));
+    }
+
+    // A poster that must know its record is on disk (a scheduled print's in-flight entry
+    // goes only then) learns it once the file holds it, and learns of a failed save; the
+    // record carries the moment it was posted with, and the newest moment is kept.
+    void writtenRecordsAreReported_data()
+    {
+        QTest::addColumn<bool>("saveFails");
+        QTest::newRow("saved") << false;
+        QTest::newRow("save fails") << true;
+    }
+
+    void writtenRecordsAreReported()
+    {
+        QFETCH(bool, saveFails);
+        UserDefaults::standard().remove(DefaultsKey::newestRecordedMoment);
+        LogManager manager;
+        if (saveFails) {
+            // A folder in the file's place makes the write fail.
+            QVERIFY(QFile::remove(logPath()));
+            QVERIFY(QDir().mkpath(logPath()));
+        }
+
+        const QDateTime at = QDateTime::fromMSecsSinceEpoch(1765000000123, Qt::UTC);
+        NotificationCenter::defaultCenter().post(NotificationName::printResult,
+            QStringLiteral("Success printed: default file"), { { LogManager::timestampKey, at } });
+        std::optional<bool> written;
+        std::optional<QList<PrintLog>> onDisk;
+        manager.whenWritten([&](bool ok) {
+            written = ok;
+            onDisk = PrintLog::decodeList(readFile(logPath()).value_or(""));
+        });
+        QVERIFY(!written); // not before the write
+        QTRY_VERIFY_WITH_TIMEOUT(written.has_value(), 30000);
+        QCOMPARE(*written, !saveFails);
+        if (!saveFails) {
+            QVERIFY(onDisk && onDisk->size() == 1);
+            QCOMPARE(onDisk->first().timestamp, at);
+            QVERIFY(manager.holdsRecord(QStringLiteral("Success printed: default file"), at));
+            QVERIFY(!manager.holdsRecord(QStringLiteral("Success printed: default file"), at.addMSecs(1)));
+        }
+        QCOMPARE(UserDefaults::standard().date(DefaultsKey::newestRecordedMoment), std::optional(at));
+
+        // Nothing left on its way: told at once, on the main queue.
+        bool told = false;
+        manager.whenWritten([&](bool) { told = true; });
+        QTRY_VERIFY(told);
+        if (saveFails)
+            QVERIFY(QDir(logPath()).removeRecursively());
     }
 
     void consoleLinesFollowTheInAppLanguage()

@@ -139,6 +139,75 @@ private Q_SLOTS:
         QVERIFY(console.lines().filter(QStringLiteral("planned again from now")).isEmpty());
     }
 
+    // A clock set back to 2000 at start (a dead clock battery): the schedule is never
+    // planned back from it, whichever recorded moment shows that it is wrong, and stays
+    // as it is once the clock is right again.
+    void clockBehindTheNewestRecord_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<bool>("storedAhead"); // else stored: 2000-01-01 07:00, planned back by an older run
+
+        QTest::newRow("log record, date ahead kept") << DefaultsKey::newestRecordedMoment << true;
+        QTest::newRow("log record, date planned back") << DefaultsKey::newestRecordedMoment << false;
+        QTest::newRow("last successful print") << DefaultsKey::lastSuccessfulPrintDate << false;
+        QTest::newRow("print in flight") << DefaultsKey::scheduledPrintInFlight << false;
+    }
+
+    void clockBehindTheNewestRecord()
+    {
+        QFETCH(QString, source);
+        QFETCH(bool, storedAhead);
+
+        const QDateTime newest
+            = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch() - 3600, QTimeZone::utc());
+        QDateTime saturday(newest.date(), QTime(7, 0), QTimeZone::utc());
+        while (saturday.date().dayOfWeek() != Qt::Saturday || saturday <= newest)
+            saturday = saturday.addDays(1);
+        const QDateTime wrongClock(QDate(2000, 1, 1), QTime(0, 0), QTimeZone::utc());
+
+        UserDefaults& defaults = UserDefaults::standard();
+        defaults.setBool(DefaultsKey::printScheduleEnabled, true);
+        defaults.setData(
+            DefaultsKey::scheduleOption, ScheduleOption { ScheduleType::weekly, 7, 0, 7, std::nullopt }.toJson());
+        defaults.setDate(DefaultsKey::nextPrintDate,
+            storedAhead ? saturday : QDateTime(QDate(2000, 1, 1), QTime(7, 0), QTimeZone::utc()));
+        if (source == DefaultsKey::scheduledPrintInFlight) {
+            // Newer than the log, which shows the clock is wrong.
+            defaults.setDate(DefaultsKey::newestRecordedMoment, newest.addDays(-2));
+            defaults.setData(source,
+                QStringLiteral(R"({"firedAt":%1,"fileName":"default file"})")
+                    .arg(newest.toSecsSinceEpoch())
+                    .toLatin1());
+        } else {
+            defaults.setDate(source, newest);
+        }
+
+        Clock::setNowForTesting([wrongClock] { return wrongClock; });
+        LineCapture console;
+        ScheduleManager manager(nullptr, &m_context);
+        QTRY_COMPARE(manager.timerDeadline(), std::optional(saturday.toSecsSinceEpoch()));
+        QTest::qWait(50);
+        QCOMPARE(manager.timerDeadline(), std::optional(saturday.toSecsSinceEpoch()));
+        QCOMPARE(manager.nextPrintDate(), std::optional(saturday));
+        QCOMPARE(defaults.date(DefaultsKey::nextPrintDate), std::optional(saturday));
+        // Said once, naming the moment that shows it.
+        const QStringList behind = console.lines().filter(QStringLiteral("is behind the newest moment"));
+        QCOMPARE(behind.size(), 1);
+        QVERIFY2(behind.first().startsWith(QStringLiteral("Clock 2000-01-01 00:00:00 +0000 is behind the newest "
+                                                          "moment the app has recorded (")),
+            qPrintable(behind.first()));
+        QVERIFY(behind.first().endsWith(QStringLiteral("); nothing is planned from it until it passes that moment")));
+        QVERIFY(console.lines().filter(QStringLiteral("2000-01-0")).filter(QStringLiteral("Timer set")).isEmpty());
+
+        // Right again: the date stands.
+        Clock::setNowForTesting({});
+        console.clear();
+        QVERIFY(!manager.replanIfTooFarAhead());
+        QCoreApplication::processEvents();
+        QCOMPARE(manager.timerDeadline(), std::optional(saturday.toSecsSinceEpoch()));
+        QVERIFY(console.lines().filter(QStringLiteral("planned again")).isEmpty());
+    }
+
 private:
     TestAppContext m_context;
     RecordingXPCClient m_xpc;

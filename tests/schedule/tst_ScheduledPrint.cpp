@@ -221,8 +221,8 @@ void ScheduledPrintTest::fallbackFollowsTheFiredMoment()
     QTRY_COMPARE(manager->timerDeadline(), std::optional(expected.toSecsSinceEpoch()));
     QCOMPARE(manager->nextPrintDate(), std::optional(expected));
     QCOMPARE(UserDefaults::standard().date(ScheduleManager::nextPrintDateKey), std::optional(expected));
-    // The fired moment's record is gone once the next date has moved past it.
-    QVERIFY(!UserDefaults::standard().contains(DefaultsKey::scheduledPrintInFlight));
+    // The fired moment's record is gone once its outcome is in the log file.
+    QTRY_VERIFY(!UserDefaults::standard().contains(DefaultsKey::scheduledPrintInFlight));
 }
 
 // What a start makes of a scheduled print the last run did not see to its end (the
@@ -230,32 +230,78 @@ void ScheduledPrintTest::fallbackFollowsTheFiredMoment()
 void ScheduledPrintTest::interruptedPrintAtStart_data()
 {
     QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<QDateTime>("fired"); // invalid: an hour ago
+    QTest::addColumn<bool>("alreadyLogged"); // the log holds the kept outcome
     QTest::addColumn<bool>("printsAgain");
     QTest::addColumn<QString>("result"); // a pattern; empty: nothing is logged
 
-    // %1: the fired moment.
+    const QDateTime ago;
+    const QString kept = QStringLiteral("^Success printed: default file$");
+    // %1: the fired moment; %2: the kept outcome's moment, in milliseconds.
     QTest::newRow("fired, nothing sent yet: made now")
-        << QByteArray(R"({"firedAt":%1})") << true << "^Failed to print: default file: ";
+        << QByteArray(R"({"firedAt":%1})") << ago << false << true << "^Failed to print: default file: ";
     QTest::newRow("page on its way, no job yet: outcome unknown")
-        << QByteArray(R"({"firedAt":%1,"fileName":"default file"})") << false
+        << QByteArray(R"({"firedAt":%1,"fileName":"default file"})") << ago << false << false
         << "^Failed to print: default file: .*The app ended before the print system confirmed the job; its outcome "
            "is unknown$";
-    QTest::newRow("outcome already logged")
-        << QByteArray(R"({"firedAt":%1,"fileName":"default file","reported":true})") << false << QString();
+    QTest::newRow("outcome posted by an older version")
+        << QByteArray(R"({"firedAt":%1,"fileName":"default file","reported":true})") << ago << false << false
+        << QString();
+    QTest::newRow("outcome kept, its record lost to a kill: logged once") << QByteArray(
+        R"({"firedAt":%1,"fileName":"default file","result":"Success printed: default file",)"
+        R"("resultAt":%2})") << ago << false << false << kept;
+    QTest::newRow("outcome kept, its record on disk: not logged again") << QByteArray(
+        R"({"firedAt":%1,"fileName":"default file","result":"Success printed: default file",)"
+        R"("resultAt":%2})") << ago << true << false << QString();
+    QTest::newRow("fired under a clock far ahead: logged, then planned from the clock")
+        << QByteArray(R"({"firedAt":%1,"fileName":"default file"})") << utc("2100-01-01T14:00:00") << false << false
+        << "^Failed to print: default file: .*its outcome is unknown$";
+    // Values no clock or print system gives: the record is dropped, the passed date is
+    // not fired again, and nothing is computed from them.
+    QTest::newRow("corrupt: smallest 64-bit acceptedAt")
+        << QByteArray(R"({"firedAt":%1,"fileName":"default file","queue":"Office","jobId":3,)"
+                      R"("acceptedAt":-9223372036854775808})")
+        << ago << false << false << QString();
+    QTest::newRow("corrupt: largest 64-bit acceptedAt")
+        << QByteArray(R"({"firedAt":%1,"fileName":"default file","queue":"Office","jobId":3,)"
+                      R"("acceptedAt":9223372036854775807})")
+        << ago << false << false << QString();
+    QTest::newRow("corrupt: negative job id")
+        << QByteArray(R"({"firedAt":%1,"fileName":"default file","queue":"Office","jobId":-4,"acceptedAt":%1})") << ago
+        << false << false << QString();
+    QTest::newRow("corrupt: fired before 1970")
+        << QByteArray(R"({"firedAt":-9223372036854775808,"fileName":"default file"})") << ago << false << false
+        << QString();
+    QTest::newRow("corrupt: kept outcome's moment out of range") << QByteArray(
+        R"({"firedAt":%1,"fileName":"default file","result":"Success printed: default file",)"
+        R"("resultAt":1e300})") << ago << false << false << QString();
 }
 
 void ScheduledPrintTest::interruptedPrintAtStart()
 {
     QFETCH(QByteArray, record);
+    QFETCH(QDateTime, fired);
+    QFETCH(bool, alreadyLogged);
     QFETCH(bool, printsAgain);
     QFETCH(QString, result);
 
     CupsServer unreachable(CupsServer::Mode::unreachable);
-    const QDateTime fired = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch() - 3600, QTimeZone::utc());
+    if (!fired.isValid())
+        fired = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch() - 3600, QTimeZone::utc());
+    const QDateTime resultAt = QDateTime::fromSecsSinceEpoch(fired.toSecsSinceEpoch() + 5, QTimeZone::utc());
     UserDefaults::standard().setBool(ScheduleManager::enabledKey, true);
     UserDefaults::standard().setDate(ScheduleManager::nextPrintDateKey, fired);
-    UserDefaults::standard().setData(
-        DefaultsKey::scheduledPrintInFlight, QString::fromLatin1(record).arg(fired.toSecsSinceEpoch()).toLatin1());
+    UserDefaults::standard().setData(DefaultsKey::scheduledPrintInFlight,
+        QByteArray(record)
+            .replace("%1", QByteArray::number(fired.toSecsSinceEpoch()))
+            .replace("%2", QByteArray::number(resultAt.toMSecsSinceEpoch())));
+    if (alreadyLogged) {
+        NotificationCenter::defaultCenter().post(NotificationName::printResult,
+            QStringLiteral("Success printed: default file"), { { LogManager::timestampKey, resultAt } });
+        m_log->flush();
+        m_results.clear();
+    }
+    const qsizetype recordsBefore = m_log->logs().size();
 
     LineCapture console;
     auto manager = makeManager(R"({"type":"daily","hour":14,"minute":0})");
@@ -264,14 +310,19 @@ void ScheduledPrintTest::interruptedPrintAtStart()
     QTest::qWait(200);
     QCOMPARE(console.contains(QStringLiteral("doPrint called")), printsAgain);
     if (result.isEmpty()) {
-        QVERIFY(m_results.isEmpty());
+        QVERIFY2(m_results.isEmpty(), qPrintable(m_results.join('\n')));
     } else {
         QCOMPARE(m_results.size(), 1);
         QVERIFY2(QRegularExpression(result).match(m_results.first()).hasMatch(), qPrintable(m_results.first()));
     }
+    m_log->flush();
+    QCOMPARE(m_log->logs().size() - recordsBefore, m_results.size());
+    // Planned from the clock, never from the fired moment.
     const QDateTime next = *manager->nextPrintDate();
     QCOMPARE(next.time(), QTime(14, 0));
+    QVERIFY(next <= QDateTime::currentDateTimeUtc().addDays(1));
     QCOMPARE(UserDefaults::standard().date(ScheduleManager::nextPrintDateKey), std::optional(next));
+    QCOMPARE(manager->timerDeadline(), std::optional(next.toSecsSinceEpoch()));
 }
 
 void ScheduledPrintTest::printOnPrivateServer()
