@@ -58,6 +58,17 @@ QString failureLine(const PrintError& error)
     return StringFormat::format(localized("printer_error_print_operation_failed"), { reason });
 }
 
+// Why no print can work at all (the print module would not load), in the in-app
+// language around the loader's own text; empty while the module is in order.
+QString printModuleLine(const PrinterManager& printerManager)
+{
+    const QString error = printerManager.printModuleError();
+    if (error.isEmpty())
+        return {};
+    return PrintError::printOperationFailed(error).reason(
+        [](const QString& key) { return LocalizationManager::shared().localizedString(key, QString()); });
+}
+
 } // namespace
 
 MenuBarView::MenuBarView(PrinterManager* printerManager, ScheduleManager* scheduleManager, LogManager* logManager,
@@ -88,6 +99,7 @@ MenuBarView::MenuBarView(PrinterManager* printerManager, ScheduleManager* schedu
         updatePrintNow();
     });
     connect(m_printerManager, &PrinterManager::customPDFPathChanged, this, &MenuBarView::updateFileRow);
+    connect(m_printerManager, &PrinterManager::printModuleErrorChanged, this, &MenuBarView::updatePrintNow);
     connect(m_printerManager, &PrinterManager::printingStarted, this, [this] {
         ++m_printsInFlight;
         updatePrintNow();
@@ -232,9 +244,11 @@ void MenuBarView::updatePrintNow()
     }
     m_printNowButton->setText(LocalizationManager::shared().localizedString(QString::fromUtf8(title), QString()));
     if (m_printOutcomeLabel) {
+        // The outcome of the last Print Now, else why printing cannot work at all.
         const bool failed = m_printNowState == PrintNowState::failed && !m_printNowDetail.isEmpty();
-        m_printOutcomeLabel->setText(failed ? m_printNowDetail : QString());
-        m_printOutcomeLabel->setVisible(failed);
+        const QString line = failed ? m_printNowDetail : printModuleLine(*m_printerManager);
+        m_printOutcomeLabel->setText(line);
+        m_printOutcomeLabel->setVisible(!line.isEmpty());
     }
 }
 
