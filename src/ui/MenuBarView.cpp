@@ -35,6 +35,18 @@ namespace {
 // How long Print Now shows the outcome before it reads "Print Now" again.
 constexpr int outcomeShownMs = 8000;
 
+// A text of the app's own words in the in-app language. The loader's reason for a print
+// module that would not load is a path and English words: in a right-to-left language it
+// is isolated, or the path's leading slash and its colon land on the wrong side.
+QString inAppText(const QString& key)
+{
+    const LocalizationManager& localization = LocalizationManager::shared();
+    QString text = localization.localizedString(key, QString());
+    if (key == QLatin1String("Unable to load the print module: %@") && localization.isRightToLeft())
+        text.replace(QLatin1String("%@"), QStringLiteral("\u2068%@\u2069"));
+    return text;
+}
+
 // The outcome line of a failed Print Now: the reason itself (the printer's or the
 // job's state), not the generic error text; the log keeps both.
 QString failureLine(const PrintError& error)
@@ -51,10 +63,8 @@ QString failureLine(const PrintError& error)
         break;
     }
     // The app's own words of the reason in the in-app language; CUPS's stay as they came.
-    const QString reason = error.reason().isEmpty()
-        ? localized("printer_operation_failed_unknown")
-        : error.reason(
-            [](const QString& key) { return LocalizationManager::shared().localizedString(key, QString()); });
+    const QString reason
+        = error.reason().isEmpty() ? localized("printer_operation_failed_unknown") : error.reason(inAppText);
     return StringFormat::format(localized("printer_error_print_operation_failed"), { reason });
 }
 
@@ -65,8 +75,7 @@ QString printModuleLine(const PrinterManager& printerManager)
     const QString error = printerManager.printModuleError();
     if (error.isEmpty())
         return {};
-    return PrintError::printOperationFailed(error).reason(
-        [](const QString& key) { return LocalizationManager::shared().localizedString(key, QString()); });
+    return PrintError::printOperationFailed(error).reason(inAppText);
 }
 
 } // namespace

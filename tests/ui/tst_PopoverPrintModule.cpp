@@ -112,7 +112,14 @@ private Q_SLOTS:
         auto* line = view.findChild<QLabel*>(QStringLiteral("printOutcomeLabel"));
         QVERIFY(printNow && line);
         QVERIFY(!printNow->isEnabled());
-        const QString moduleLine = StringFormat::format(translated(moduleKey), { loaderReason });
+        // In a right-to-left language the loader's text (a path) is isolated, so that its
+        // slashes and colons stay where they belong.
+        const auto lineNow = [&localization, &loaderReason] {
+            return StringFormat::format(translated(moduleKey),
+                { localization.isRightToLeft() ? QStringLiteral("\u2068") + loaderReason + QStringLiteral("\u2069")
+                                               : loaderReason });
+        };
+        const QString moduleLine = lineNow();
         QVERIFY(line->isVisibleTo(&view));
         QCOMPARE(line->text(), moduleLine);
         QVERIFY2(line->text().contains(loaderReason), qPrintable(line->text()));
@@ -156,7 +163,8 @@ private Q_SLOTS:
         auto* rebuilt = view.content()->findChild<QLabel*>(QStringLiteral("printOutcomeLabel"));
         QVERIFY(rebuilt);
         QTRY_VERIFY(rebuilt->isVisibleTo(&view)); // the new content is shown from the event loop
-        QCOMPARE(rebuilt->text(), StringFormat::format(translated(moduleKey), { loaderReason }));
+        QCOMPARE(rebuilt->text(), lineNow());
+        QVERIFY2(rebuilt->text().contains(loaderReason), qPrintable(rebuilt->text()));
         QVERIFY(rebuilt->text() != moduleLine);
 
         // The module in order again: the next listing finds the printer and the line goes.
