@@ -451,5 +451,9 @@
         <source>the job was cancelled</source>
         <translation>أُلغيت المهمة</translation>
     </message>
+    <message>
+        <source>Unable to load the print module: %@</source>
+        <translation>تعذّر تحميل وحدة الطباعة: %@</translation>
+    </message>
 </context>
 </TS>

@@ -451,5 +451,9 @@
         <source>the job was cancelled</source>
         <translation>заданието беше отменено</translation>
     </message>
+    <message>
+        <source>Unable to load the print module: %@</source>
+        <translation>Модулът за печат не може да бъде зареден: %@</translation>
+    </message>
 </context>
 </TS>

@@ -451,5 +451,9 @@
         <source>the job was cancelled</source>
         <translation>কাজটি বাতিল করা হয়েছে</translation>
     </message>
+    <message>
+        <source>Unable to load the print module: %@</source>
+        <translation>মুদ্রণ মডিউল লোড করা যায়নি: %@</translation>
+    </message>
 </context>
 </TS>

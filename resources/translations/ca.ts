@@ -451,5 +451,9 @@ Si l’assistent està instal·lat, l’Inkovara activa l’ordinador poc abans 
         <source>the job was cancelled</source>
         <translation>el treball s’ha cancel·lat</translation>
     </message>
+    <message>
+        <source>Unable to load the print module: %@</source>
+        <translation>No s'ha pogut carregar el mòdul d'impressió: %@</translation>
+    </message>
 </context>
 </TS>

@@ -451,5 +451,9 @@ Je-li nainstalován pomocný program, Inkovara probudí počítač krátce před
         <source>the job was cancelled</source>
         <translation>úloha byla zrušena</translation>
     </message>
+    <message>
+        <source>Unable to load the print module: %@</source>
+        <translation>Tiskový modul nelze načíst: %@</translation>
+    </message>
 </context>
 </TS>

@@ -451,5 +451,9 @@ Når hjælpeprogrammet er installeret, vækker Inkovara computeren kort før en 
         <source>the job was cancelled</source>
         <translation>jobbet blev annulleret</translation>
     </message>
+    <message>
+        <source>Unable to load the print module: %@</source>
+        <translation>Udskriftsmodulet kunne ikke indlæses: %@</translation>
+    </message>
 </context>
 </TS>

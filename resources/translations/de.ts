@@ -451,5 +451,9 @@ Ist das Hilfsprogramm installiert, weckt Inkovara den Computer kurz vor einem ge
         <source>the job was cancelled</source>
         <translation>der Auftrag wurde abgebrochen</translation>
     </message>
+    <message>
+        <source>Unable to load the print module: %@</source>
+        <translation>Das Druckmodul kann nicht geladen werden: %@</translation>
+    </message>
 </context>
 </TS>

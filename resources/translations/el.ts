@@ -451,5 +451,9 @@
         <source>the job was cancelled</source>
         <translation>η εργασία ακυρώθηκε</translation>
     </message>
+    <message>
+        <source>Unable to load the print module: %@</source>
+        <translation>Δεν είναι δυνατή η φόρτωση της μονάδας εκτύπωσης: %@</translation>
+    </message>
 </context>
 </TS>

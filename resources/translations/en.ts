@@ -451,5 +451,9 @@ When the helper is installed, Inkovara wakes the computer shortly before a plann
         <source>the job was cancelled</source>
         <translation>the job was cancelled</translation>
     </message>
+    <message>
+        <source>Unable to load the print module: %@</source>
+        <translation>Unable to load the print module: %@</translation>
+    </message>
 </context>
 </TS>

@@ -451,5 +451,9 @@ Si el asistente está instalado, Inkovara activa el ordenador poco antes de una 
         <source>the job was cancelled</source>
         <translation>el trabajo se canceló</translation>
     </message>
+    <message>
+        <source>Unable to load the print module: %@</source>
+        <translation>No se puede cargar el módulo de impresión: %@</translation>
+    </message>
 </context>
 </TS>

@@ -451,5 +451,9 @@ Kui abiprogramm on paigaldatud, äratab Inkovara arvuti veidi enne plaanitud pri
         <source>the job was cancelled</source>
         <translation>töö tühistati</translation>
     </message>
+    <message>
+        <source>Unable to load the print module: %@</source>
+        <translation>Printimismoodulit ei saa laadida: %@</translation>
+    </message>
 </context>
 </TS>

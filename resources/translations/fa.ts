@@ -451,5 +451,9 @@
         <source>the job was cancelled</source>
         <translation>کار لغو شد</translation>
     </message>
+    <message>
+        <source>Unable to load the print module: %@</source>
+        <translation>بارگذاری ماژول چاپ ممکن نیست: %@</translation>
+    </message>
 </context>
 </TS>

@@ -451,5 +451,9 @@ Kun aputyökalu on asennettu, Inkovara herättää tietokoneen hieman ennen ajoi
         <source>the job was cancelled</source>
         <translation>työ peruttiin</translation>
     </message>
+    <message>
+        <source>Unable to load the print module: %@</source>
+        <translation>Tulostusmoduulia ei voi ladata: %@</translation>
+    </message>
 </context>
 </TS>

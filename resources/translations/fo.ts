@@ -451,5 +451,9 @@ Tá ið hjálparforritið er innlagt, vekir Inkovara teldina stutt áðrenn eina
         <source>the job was cancelled</source>
         <translation>arbeiðið varð strikað</translation>
     </message>
+    <message>
+        <source>Unable to load the print module: %@</source>
+        <translation>Tað bar ikki til at heinta prentmodulið: %@</translation>
+    </message>
 </context>
 </TS>

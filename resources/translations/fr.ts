@@ -451,5 +451,9 @@ Si l’assistant est installé, Inkovara réveille l’ordinateur peu avant une 
         <source>the job was cancelled</source>
         <translation>la tâche a été annulée</translation>
     </message>
+    <message>
+        <source>Unable to load the print module: %@</source>
+        <translation>Impossible de charger le module d'impression : %@</translation>
+    </message>
 </context>
 </TS>

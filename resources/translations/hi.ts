@@ -451,5 +451,9 @@
         <source>the job was cancelled</source>
         <translation>कार्य रद्द कर दिया गया</translation>
     </message>
+    <message>
+        <source>Unable to load the print module: %@</source>
+        <translation>प्रिंट मॉड्यूल लोड नहीं किया जा सका: %@</translation>
+    </message>
 </context>
 </TS>

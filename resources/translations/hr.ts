@@ -451,5 +451,9 @@ Ako je pomoćni program instaliran, Inkovara budi računalo malo prije zakazanog
         <source>the job was cancelled</source>
         <translation>zadatak je otkazan</translation>
     </message>
+    <message>
+        <source>Unable to load the print module: %@</source>
+        <translation>Nije moguće učitati modul za ispis: %@</translation>
+    </message>
 </context>
 </TS>

@@ -451,5 +451,9 @@ Ha a segédprogram telepítve van, az Inkovara röviddel egy ütemezett nyomtat�
         <source>the job was cancelled</source>
         <translation>a feladat megszakítva</translation>
     </message>
+    <message>
+        <source>Unable to load the print module: %@</source>
+        <translation>A nyomtatási modul nem tölthető be: %@</translation>
+    </message>
 </context>
 </TS>

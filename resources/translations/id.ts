@@ -451,5 +451,9 @@ Jika program pembantu terpasang, Inkovara membangunkan komputer sesaat sebelum p
         <source>the job was cancelled</source>
         <translation>pekerjaan telah dibatalkan</translation>
     </message>
+    <message>
+        <source>Unable to load the print module: %@</source>
+        <translation>Tidak dapat memuat modul cetak: %@</translation>
+    </message>
 </context>
 </TS>

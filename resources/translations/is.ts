@@ -451,5 +451,9 @@ Að vekja tölvuna
         <source>the job was cancelled</source>
         <translation>hætt var við verkið</translation>
     </message>
+    <message>
+        <source>Unable to load the print module: %@</source>
+        <translation>Ekki tókst að hlaða prenteiningunni: %@</translation>
+    </message>
 </context>
 </TS>

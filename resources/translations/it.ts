@@ -451,5 +451,9 @@ Se il programma di supporto è installato, Inkovara riattiva il computer poco pr
         <source>the job was cancelled</source>
         <translation>il lavoro è stato annullato</translation>
     </message>
+    <message>
+        <source>Unable to load the print module: %@</source>
+        <translation>Impossibile caricare il modulo di stampa: %@</translation>
+    </message>
 </context>
 </TS>

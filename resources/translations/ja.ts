@@ -451,5 +451,9 @@
         <source>the job was cancelled</source>
         <translation>ジョブはキャンセルされました</translation>
     </message>
+    <message>
+        <source>Unable to load the print module: %@</source>
+        <translation>印刷モジュールを読み込めません: %@</translation>
+    </message>
 </context>
 </TS>

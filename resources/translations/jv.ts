@@ -451,5 +451,9 @@ Yen program pambiyantu wis dipasang, Inkovara nggugah komputer sakdurungé cetak
         <source>the job was cancelled</source>
         <translation>gawean wis dibatalake</translation>
     </message>
+    <message>
+        <source>Unable to load the print module: %@</source>
+        <translation>Ora bisa ngemot modul cetak: %@</translation>
+    </message>
 </context>
 </TS>

@@ -451,5 +451,9 @@
         <source>the job was cancelled</source>
         <translation>დავალება გაუქმდა</translation>
     </message>
+    <message>
+        <source>Unable to load the print module: %@</source>
+        <translation>ბეჭდვის მოდულის ჩატვირთვა ვერ მოხერხდა: %@</translation>
+    </message>
 </context>
 </TS>

@@ -451,5 +451,9 @@ Ikiortaasiaq ikkussorsimappat, Inkovara-p qarasaasiaq itersartarpaa naqiteriniss
         <source>the job was cancelled</source>
         <translation>suliassaq atorunnaarsinneqarpoq</translation>
     </message>
+    <message>
+        <source>Unable to load the print module: %@</source>
+        <translation>Naqiterinermut modulia aallerneqarsinnaanngilaq: %@</translation>
+    </message>
 </context>
 </TS>

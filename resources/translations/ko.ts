@@ -451,5 +451,9 @@
         <source>the job was cancelled</source>
         <translation>작업이 취소되었습니다</translation>
     </message>
+    <message>
+        <source>Unable to load the print module: %@</source>
+        <translation>인쇄 모듈을 불러올 수 없습니다: %@</translation>
+    </message>
 </context>
 </TS>

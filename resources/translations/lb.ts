@@ -451,5 +451,9 @@ Ass den Hëllefsprogramm installéiert, erwächt Inkovara de Computer kuerz viru
         <source>the job was cancelled</source>
         <translation>den Optrag gouf ofgebrach</translation>
     </message>
+    <message>
+        <source>Unable to load the print module: %@</source>
+        <translation>De Drockmodul kann net geluede ginn: %@</translation>
+    </message>
 </context>
 </TS>

@@ -451,5 +451,9 @@ Kai pagalbinė programa įdiegta, Inkovara pažadina kompiuterį prieš pat supl
         <source>the job was cancelled</source>
         <translation>užduotis atšaukta</translation>
     </message>
+    <message>
+        <source>Unable to load the print module: %@</source>
+        <translation>Nepavyksta įkelti spausdinimo modulio: %@</translation>
+    </message>
 </context>
 </TS>

@@ -451,5 +451,9 @@ Ja ir instalēta palīgprogramma, Inkovara pamodina datoru īsi pirms plānotās
         <source>the job was cancelled</source>
         <translation>darbs tika atcelts</translation>
     </message>
+    <message>
+        <source>Unable to load the print module: %@</source>
+        <translation>Nevar ielādēt drukāšanas moduli: %@</translation>
+    </message>
 </context>
 </TS>

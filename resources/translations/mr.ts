@@ -451,5 +451,9 @@
         <source>the job was cancelled</source>
         <translation>कार्य रद्द केले</translation>
     </message>
+    <message>
+        <source>Unable to load the print module: %@</source>
+        <translation>मुद्रण मॉड्यूल लोड करता आले नाही: %@</translation>
+    </message>
 </context>
 </TS>

@@ -451,5 +451,9 @@ Apabila pembantu dipasang, Inkovara membangunkan komputer sejurus sebelum cetaka
         <source>the job was cancelled</source>
         <translation>kerja telah dibatalkan</translation>
     </message>
+    <message>
+        <source>Unable to load the print module: %@</source>
+        <translation>Tidak dapat memuatkan modul cetakan: %@</translation>
+    </message>
 </context>
 </TS>

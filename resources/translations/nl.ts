@@ -451,5 +451,9 @@ Als het hulpprogramma is geïnstalleerd, wekt Inkovara de computer kort voor een
         <source>the job was cancelled</source>
         <translation>de taak is geannuleerd</translation>
     </message>
+    <message>
+        <source>Unable to load the print module: %@</source>
+        <translation>Kan de afdrukmodule niet laden: %@</translation>
+    </message>
 </context>
 </TS>

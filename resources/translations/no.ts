@@ -451,5 +451,9 @@ Når hjelpeprogrammet er installert, vekker Inkovara datamaskinen kort før en p
         <source>the job was cancelled</source>
         <translation>jobben ble avbrutt</translation>
     </message>
+    <message>
+        <source>Unable to load the print module: %@</source>
+        <translation>Kan ikke laste inn utskriftsmodulen: %@</translation>
+    </message>
 </context>
 </TS>

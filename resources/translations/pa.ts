@@ -451,5 +451,9 @@
         <source>the job was cancelled</source>
         <translation>ਕੰਮ ਰੱਦ ਕਰ ਦਿੱਤਾ ਗਿਆ</translation>
     </message>
+    <message>
+        <source>Unable to load the print module: %@</source>
+        <translation>ਪ੍ਰਿੰਟ ਮੋਡੀਊਲ ਲੋਡ ਨਹੀਂ ਕੀਤਾ ਜਾ ਸਕਿਆ: %@</translation>
+    </message>
 </context>
 </TS>

@@ -451,5 +451,9 @@ Gdy program pomocniczy jest zainstalowany, Inkovara wybudza komputer tuż przed 
         <source>the job was cancelled</source>
         <translation>zadanie zostało anulowane</translation>
     </message>
+    <message>
+        <source>Unable to load the print module: %@</source>
+        <translation>Nie można wczytać modułu drukowania: %@</translation>
+    </message>
 </context>
 </TS>

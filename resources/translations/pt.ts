@@ -451,5 +451,9 @@ Com o auxiliar instalado, o Inkovara desperta o computador pouco antes de uma im
         <source>the job was cancelled</source>
         <translation>o trabalho foi cancelado</translation>
     </message>
+    <message>
+        <source>Unable to load the print module: %@</source>
+        <translation>Não é possível carregar o módulo de impressão: %@</translation>
+    </message>
 </context>
 </TS>

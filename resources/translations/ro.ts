@@ -451,5 +451,9 @@ Când programul ajutător este instalat, Inkovara trezește computerul cu puțin
         <source>the job was cancelled</source>
         <translation>lucrarea a fost anulată</translation>
     </message>
+    <message>
+        <source>Unable to load the print module: %@</source>
+        <translation>Modulul de tipărire nu poate fi încărcat: %@</translation>
+    </message>
 </context>
 </TS>

@@ -451,5 +451,9 @@
         <source>the job was cancelled</source>
         <translation>задание отменено</translation>
     </message>
+    <message>
+        <source>Unable to load the print module: %@</source>
+        <translation>Не удаётся загрузить модуль печати: %@</translation>
+    </message>
 </context>
 </TS>

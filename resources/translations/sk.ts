@@ -451,5 +451,9 @@ Ak je nainštalovaný pomocný program, Inkovara prebudí počítač krátko pre
         <source>the job was cancelled</source>
         <translation>úloha bola zrušená</translation>
     </message>
+    <message>
+        <source>Unable to load the print module: %@</source>
+        <translation>Tlačový modul nie je možné načítať: %@</translation>
+    </message>
 </context>
 </TS>

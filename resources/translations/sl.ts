@@ -451,5 +451,9 @@ Prebujanje računalnika
         <source>the job was cancelled</source>
         <translation>posel je bil preklican</translation>
     </message>
+    <message>
+        <source>Unable to load the print module: %@</source>
+        <translation>Modula za tiskanje ni mogoče naložiti: %@</translation>
+    </message>
 </context>
 </TS>

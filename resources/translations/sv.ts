@@ -451,5 +451,9 @@ När hjälpprogrammet är installerat väcker Inkovara datorn strax före en pla
         <source>the job was cancelled</source>
         <translation>jobbet avbröts</translation>
     </message>
+    <message>
+        <source>Unable to load the print module: %@</source>
+        <translation>Det går inte att läsa in utskriftsmodulen: %@</translation>
+    </message>
 </context>
 </TS>

@@ -451,5 +451,9 @@
         <source>the job was cancelled</source>
         <translation>పని రద్దు చేయబడింది</translation>
     </message>
+    <message>
+        <source>Unable to load the print module: %@</source>
+        <translation>ముద్రణ మాడ్యూల్‌ను లోడ్ చేయడం సాధ్యం కాలేదు: %@</translation>
+    </message>
 </context>
 </TS>

@@ -451,5 +451,9 @@
         <source>the job was cancelled</source>
         <translation>вазифа бекор карда шуд</translation>
     </message>
+    <message>
+        <source>Unable to load the print module: %@</source>
+        <translation>Модули чоп бор карда нашуд: %@</translation>
+    </message>
 </context>
 </TS>

@@ -451,5 +451,9 @@
         <source>the job was cancelled</source>
         <translation>ยกเลิกงานแล้ว</translation>
     </message>
+    <message>
+        <source>Unable to load the print module: %@</source>
+        <translation>ไม่สามารถโหลดโมดูลการพิมพ์ได้: %@</translation>
+    </message>
 </context>
 </TS>

@@ -451,5 +451,9 @@ Yardımcı program yüklüyse Inkovara, planlanan bir yazdırmadan kısa süre �
         <source>the job was cancelled</source>
         <translation>iş iptal edildi</translation>
     </message>
+    <message>
+        <source>Unable to load the print module: %@</source>
+        <translation>Yazdırma modülü yüklenemiyor: %@</translation>
+    </message>
 </context>
 </TS>

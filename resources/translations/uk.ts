@@ -451,5 +451,9 @@
         <source>the job was cancelled</source>
         <translation>завдання скасовано</translation>
     </message>
+    <message>
+        <source>Unable to load the print module: %@</source>
+        <translation>Не вдається завантажити модуль друку: %@</translation>
+    </message>
 </context>
 </TS>

@@ -451,5 +451,9 @@
         <source>the job was cancelled</source>
         <translation>کام منسوخ کر دیا گیا</translation>
     </message>
+    <message>
+        <source>Unable to load the print module: %@</source>
+        <translation>پرنٹ ماڈیول لوڈ نہیں کیا جا سکا: %@</translation>
+    </message>
 </context>
 </TS>

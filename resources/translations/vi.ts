@@ -451,5 +451,9 @@ Khi đã cài đặt chương trình trợ giúp, Inkovara sẽ đánh thức m�
         <source>the job was cancelled</source>
         <translation>lệnh in đã bị hủy</translation>
     </message>
+    <message>
+        <source>Unable to load the print module: %@</source>
+        <translation>Không thể tải mô-đun in: %@</translation>
+    </message>
 </context>
 </TS>

@@ -451,5 +451,9 @@
         <source>the job was cancelled</source>
         <translation>作业已取消</translation>
     </message>
+    <message>
+        <source>Unable to load the print module: %@</source>
+        <translation>无法加载打印模块：%@</translation>
+    </message>
 </context>
 </TS>

@@ -451,5 +451,9 @@
         <source>the job was cancelled</source>
         <translation>工作已取消</translation>
     </message>
+    <message>
+        <source>Unable to load the print module: %@</source>
+        <translation>無法載入列印模組：%@</translation>
+    </message>
 </context>
 </TS>

@@ -28,6 +28,8 @@ Loaded& loaded()
     return instance;
 }
 
+const QLatin1String loadFailurePrefix("Unable to load the print module: ");
+
 thread_local CupsCalls* threadCalls = nullptr;
 thread_local bool threadLeases = false;
 
@@ -56,7 +58,7 @@ CupsCalls* loadLocked(Loaded& module, QString* error)
         }
     }
     if (!module.calls)
-        *error = QStringLiteral("Unable to load the print module: ") + reason;
+        *error = CupsModule::loadFailure(reason);
     return module.calls;
 }
 
@@ -77,6 +79,18 @@ CupsCalls* CupsModule::calls(QString* error)
         module.pinned = true; // nobody can tell when this thread's libcups data is gone
     threadCalls = calls;
     return calls;
+}
+
+QString CupsModule::loadFailure(const QString& reason)
+{
+    return loadFailurePrefix + reason;
+}
+
+std::optional<QString> CupsModule::loadFailureReason(const QString& error)
+{
+    if (!error.startsWith(loadFailurePrefix))
+        return std::nullopt;
+    return error.mid(loadFailurePrefix.size());
 }
 
 void CupsModule::beginLease()

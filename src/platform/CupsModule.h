@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class CupsCalls;
 
 // The CUPS module (cups.so): loaded by the first thread that needs it and counted per
@@ -16,6 +18,10 @@ public:
     // The module's calls for this thread, loading the module when it is not yet loaded;
     // nullptr (with `error` for the user) when it cannot be loaded. Tried again next call.
     static CupsCalls* calls(QString* error);
+    // That text: "Unable to load the print module: " and the loader's reason.
+    static QString loadFailure(const QString& reason);
+    // The loader's reason within such a text; nothing for any other text.
+    static std::optional<QString> loadFailureReason(const QString& error);
 
     // Marks the calling thread as one whose loads are let go once it has ended.
     static void beginLease();

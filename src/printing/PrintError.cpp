@@ -1,5 +1,6 @@
 #include "printing/PrintError.h"
 
+#include "platform/CupsModule.h"
 #include "platform/StringFormat.h"
 
 namespace {
@@ -40,6 +41,11 @@ PrintError::PrintError(Kind kind, Reason reason)
 
 PrintError PrintError::printOperationFailed(const QString& reason)
 {
+    // A module that would not load: the app's words around the loader's own, which
+    // stay as they came.
+    if (const std::optional<QString> loaderReason = CupsModule::loadFailureReason(reason))
+        return PrintError(Kind::printOperationFailed,
+            Reason { own(QStringLiteral("Unable to load the print module: %@"), { *loaderReason }) });
     return PrintError(Kind::printOperationFailed, reason.isEmpty() ? Reason() : Reason { reason });
 }
 

@@ -23,6 +23,8 @@ public:
     // Gives the text of a key in some language.
     using Lookup = std::function<QString(const QString& key)>;
 
+    // A reason as it came; the text of a print module that would not load is taken apart
+    // into the app's words and the loader's reason.
     static PrintError printOperationFailed(const QString& reason);
     static PrintError printOperationFailed(const Reason& reason);
     static PrintError noPrinterSelected();

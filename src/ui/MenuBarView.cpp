@@ -35,6 +35,18 @@ namespace {
 // How long Print Now shows the outcome before it reads "Print Now" again.
 constexpr int outcomeShownMs = 8000;
 
+// A text of the app's own words in the in-app language. The loader's reason for a print
+// module that would not load is a path and English words: in a right-to-left language it
+// is isolated, or the path's leading slash and its colon land on the wrong side.
+QString inAppText(const QString& key)
+{
+    const LocalizationManager& localization = LocalizationManager::shared();
+    QString text = localization.localizedString(key, QString());
+    if (key == QLatin1String("Unable to load the print module: %@") && localization.isRightToLeft())
+        text.replace(QLatin1String("%@"), QStringLiteral("\u2068%@\u2069"));
+    return text;
+}
+
 // The outcome line of a failed Print Now: the reason itself (the printer's or the
 // job's state), not the generic error text; the log keeps both.
 QString failureLine(const PrintError& error)
@@ -51,11 +63,19 @@ QString failureLine(const PrintError& error)
         break;
     }
     // The app's own words of the reason in the in-app language; CUPS's stay as they came.
-    const QString reason = error.reason().isEmpty()
-        ? localized("printer_operation_failed_unknown")
-        : error.reason(
-            [](const QString& key) { return LocalizationManager::shared().localizedString(key, QString()); });
+    const QString reason
+        = error.reason().isEmpty() ? localized("printer_operation_failed_unknown") : error.reason(inAppText);
     return StringFormat::format(localized("printer_error_print_operation_failed"), { reason });
+}
+
+// Why no print can work at all (the print module would not load), in the in-app
+// language around the loader's own text; empty while the module is in order.
+QString printModuleLine(const PrinterManager& printerManager)
+{
+    const QString error = printerManager.printModuleError();
+    if (error.isEmpty())
+        return {};
+    return PrintError::printOperationFailed(error).reason(inAppText);
 }
 
 } // namespace
@@ -88,6 +108,7 @@ MenuBarView::MenuBarView(PrinterManager* printerManager, ScheduleManager* schedu
         updatePrintNow();
     });
     connect(m_printerManager, &PrinterManager::customPDFPathChanged, this, &MenuBarView::updateFileRow);
+    connect(m_printerManager, &PrinterManager::printModuleErrorChanged, this, &MenuBarView::updatePrintNow);
     connect(m_printerManager, &PrinterManager::printingStarted, this, [this] {
         ++m_printsInFlight;
         updatePrintNow();
@@ -232,9 +253,11 @@ void MenuBarView::updatePrintNow()
     }
     m_printNowButton->setText(LocalizationManager::shared().localizedString(QString::fromUtf8(title), QString()));
     if (m_printOutcomeLabel) {
+        // The outcome of the last Print Now, else why printing cannot work at all.
         const bool failed = m_printNowState == PrintNowState::failed && !m_printNowDetail.isEmpty();
-        m_printOutcomeLabel->setText(failed ? m_printNowDetail : QString());
-        m_printOutcomeLabel->setVisible(failed);
+        const QString line = failed ? m_printNowDetail : printModuleLine(*m_printerManager);
+        m_printOutcomeLabel->setText(line);
+        m_printOutcomeLabel->setVisible(!line.isEmpty());
     }
 }
 

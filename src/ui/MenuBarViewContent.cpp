@@ -214,7 +214,8 @@ QWidget* MenuBarView::buildPrintNowButton(QWidget* parent)
     m_printNowButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(m_printNowButton, &QPushButton::clicked, this, &MenuBarView::printNow);
     column->addWidget(m_printNowButton);
-    // Why the last Print Now failed, wrapped to the popover's width.
+    // Why the last Print Now failed, or why no print can work at all, wrapped to the
+    // popover's width.
     m_printOutcomeLabel = ViewStyle::selectableLabel(QString(), rowWidget);
     m_printOutcomeLabel->setObjectName(QStringLiteral("printOutcomeLabel"));
     m_printOutcomeLabel->setWordWrap(true);

@@ -109,6 +109,10 @@ void TestPrintModuleFailure::moduleFailureIsTheReason()
     QCOMPARE(outcome->error->kind(), PrintError::Kind::printOperationFailed);
     QCOMPARE(outcome->error->reason(), expected);
     QVERIFY(outcome->error->resultDescription().endsWith(QLatin1Char(' ') + expected));
+    // The app's words stand apart from the loader's, so a view can put them in the
+    // user's language and leave the loader's as they came.
+    QCOMPARE(outcome->error->reason([](const QString& key) { return QLatin1Char('<') + key + QLatin1Char('>'); }),
+        QLatin1Char('<') + expected + QLatin1Char('>'));
     QCOMPARE(outcome->fileName, QStringLiteral("default file"));
     const QString noPrinter = Bundle::main().localizedString(QStringLiteral("printer_error_no_printer_selected"));
     QVERIFY2(!console.contains(noPrinter), qPrintable(console.lines().join(QLatin1Char('\n'))));
