@@ -87,7 +87,8 @@ private slots:
             writer.setString(key, value.toString());
         }
         QCOMPARE(readAll(writer, key), expected);
-        // Written through at once: another store on the same file sees it while the writer lives.
+        // On disk once flushed: another store on the same file sees it while the writer lives.
+        writer.flush();
         UserDefaults reader(path);
         QVERIFY(reader.contains(key));
         QCOMPARE(readAll(reader, key), expected);
@@ -104,9 +105,13 @@ private slots:
         defaults.setBool(DefaultsKey::printScheduleEnabled, true);
         defaults.setString(DefaultsKey::userSelectedLanguage, QStringLiteral("de"));
         defaults.remove(DefaultsKey::printScheduleEnabled);
+        QVERIFY(!defaults.contains(DefaultsKey::printScheduleEnabled));
+        defaults.flush();
         QVERIFY(!UserDefaults(path).contains(DefaultsKey::printScheduleEnabled));
         QVERIFY(UserDefaults(path).contains(DefaultsKey::userSelectedLanguage));
         defaults.clear();
+        QVERIFY(!defaults.contains(DefaultsKey::userSelectedLanguage));
+        defaults.flush();
         QVERIFY(!UserDefaults(path).contains(DefaultsKey::userSelectedLanguage));
     }
 
@@ -144,10 +149,12 @@ private slots:
         } else {
             defaults = std::make_unique<UserDefaults>(path);
             defaults->setString(DefaultsKey::customPDFPath, QStringLiteral("/home/u/page.pdf"));
+            defaults->flush();
             QVERIFY(QFile::remove(path));
             QVERIFY(QFile::link(target, path));
         }
         defaults->setBool(DefaultsKey::printScheduleEnabled, true);
+        defaults->flush();
 
         QFile file(target);
         QVERIFY(file.open(QIODevice::ReadOnly));
