@@ -1,6 +1,7 @@
 #include "app/UpgradeRestarter.h"
 
 #include "platform/SystemLog.h"
+#include "platform/UserDefaults.h"
 #include "printing/PrinterManager.h"
 #include "schedule/ScheduleManager.h"
 #include "ui/popup/Popover.h"
@@ -30,6 +31,8 @@ std::vector<std::string> execArguments;
 // included), so the new run starts as if freshly launched.
 void execNewBinary()
 {
+    // The settings' writer would not outlive the exec.
+    UserDefaults::standard().flush();
     std::cout.flush();
     std::fflush(nullptr);
     std::vector<char*> argv;

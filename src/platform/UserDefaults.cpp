@@ -292,7 +292,9 @@ void UserDefaults::run()
         m_changed.notify_all();
         lock.unlock();
         for (auto& step : ready) {
-            MainQueue::async(std::move(step));
+            // Past the end of the application nothing is left to run it.
+            if (QCoreApplication::instance())
+                MainQueue::async(std::move(step));
             MainQueue::fulfil();
         }
         lock.lock();
