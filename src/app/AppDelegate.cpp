@@ -10,6 +10,7 @@
 #include "platform/Console.h"
 #include "platform/MainQueue.h"
 #include "platform/SystemLog.h"
+#include "platform/UserDefaults.h"
 #include "printing/PrinterManager.h"
 #include "printlog/LogManager.h"
 #include "schedule/ScheduleManager.h"
@@ -210,6 +211,7 @@ void AppDelegate::terminate(Display display)
     // What the steps above may still have logged reaches the disk before the process ends.
     if (m_logManager)
         m_logManager->flush();
+    UserDefaults::standard().flush();
     // Last, and bounded: the fonts are of no use any more.
     if (m_fontReader)
         m_fontReader->wait(QDeadlineTimer(fontReaderLimitMs));

@@ -3,6 +3,7 @@
 #include "platform/BuildInfo.h"
 #include "platform/Console.h"
 #include "platform/SystemLog.h"
+#include "platform/UserDefaults.h"
 #include "printing/PrinterManager.h"
 #include "schedule/ScheduleManager.h"
 #include "ui/popup/Popover.h"
@@ -55,6 +56,8 @@ std::vector<std::string> execArguments;
 
 void execNewBinary()
 {
+    // The settings' writer would not outlive the exec.
+    UserDefaults::standard().flush();
     std::cout.flush();
     std::fflush(nullptr);
     std::vector<char*> argv;

@@ -4,6 +4,7 @@
 #include "app/SingleInstance.h"
 #include "app/TerminationSignals.h"
 #include "app/UpgradeRestarter.h"
+#include "platform/UserDefaults.h"
 #include "ui/popup/Popover.h"
 
 #include <QApplication>
@@ -76,8 +77,11 @@ int main(int argc, char** argv)
     // teardown too, or lose the font database under it: end without the teardown.
     if (delegate->isReadingFonts()) {
         delegate->leaveHelperConnection();
+        UserDefaults::standard().flush();
         std::fflush(nullptr);
         ::_exit(0);
     }
+    // What the teardown may still change is written as the store ends; the rest is there.
+    UserDefaults::standard().flush();
     return 0;
 }

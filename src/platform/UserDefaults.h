@@ -2,22 +2,32 @@
 
 #include <QByteArray>
 #include <QDateTime>
-#include <QSettings>
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
 
-#include <memory>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 #include <optional>
+#include <thread>
+#include <vector>
 
-// The app's user defaults, kept by QSettings (organization "morvane", application
-// "Inkovara": $XDG_CONFIG_HOME/morvane/Inkovara.conf). Each reader checks the stored
-// type; every write is synced to disk at once so a crash right after loses nothing.
+// The app's user defaults, an ini file in QSettings' format (organization "morvane",
+// application "Inkovara": $XDG_CONFIG_HOME/morvane/Inkovara.conf). Each reader checks
+// the stored type. Reads and writes are served from memory at once; a thread of the
+// store's own writes the file, in order, a burst at a time, and replaces it atomically,
+// so the GUI never waits for the disk.
 class UserDefaults {
 public:
     static UserDefaults& standard();
 
     // A store at an explicit file, for tests and tools.
     explicit UserDefaults(const QString& filePath);
+    // Writes what is pending and ends the thread.
+    ~UserDefaults();
+    UserDefaults(const UserDefaults&) = delete;
+    UserDefaults& operator=(const UserDefaults&) = delete;
 
     bool contains(const QString& key) const;
     QVariant object(const QString& key) const;
@@ -40,12 +50,42 @@ public:
     void clear();
     QString fileName() const;
 
+    // Runs `step` on the main queue once every write made so far has been written
+    // (or has failed): for an effect that must not come before its record is on disk.
+    void whenWritten(std::function<void()> step);
+    // Returns once every write made so far has been written; for the ways out.
+    void flush();
+
 private:
+    struct Change {
+        enum class Kind { set, remove, clear };
+        Kind kind;
+        QString key;
+        QVariant value;
+    };
+
     UserDefaults();
     void write(const QString& key, const QVariant& value);
-    void sync();
+    void enqueue(Change change);
+    void run();
+    void writeFile(const std::vector<Change>& changes);
 
-    std::unique_ptr<QSettings> m_settings;
+    const QString m_path;
+
+    mutable std::mutex m_valuesMutex;
+    QVariantMap m_values; // what callers read: every write, at once
+
+    // Used by the writing thread only.
+    QVariantMap m_written; // what the file holds, to write again in place of a planted link
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::vector<Change> m_pending;
+    quint64 m_asked = 0; // writes made
+    quint64 m_done = 0; // writes written (or failed)
+    bool m_stopping = false;
+    std::vector<std::pair<quint64, std::function<void()>>> m_waiting;
+    std::thread m_thread; // started at the first write
 };
 
 // Every key the app keeps in its user defaults.

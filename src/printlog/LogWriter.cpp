@@ -2,6 +2,7 @@
 
 #include "platform/PrivateFile.h"
 #include "platform/ThreadPriority.h"
+#include "platform/UserDefaults.h"
 
 #include <QFileInfo>
 #include <QMetaObject>
@@ -83,6 +84,9 @@ void LogWriter::run()
         m_writing = true;
         lock.unlock();
 
+        // What the settings hold about these records (a print's kept outcome) reaches the
+        // disk first: a record on disk whose settings were lost would be logged again.
+        UserDefaults::standard().flush();
         QByteArray bytes = PrintLog::encodeList(logs);
         logs = {}; // the main thread's next addition then needs no copy of the list
         const std::optional<QString> error = write(bytes);

@@ -200,17 +200,20 @@ void ScheduleManager::printOnSelectedPrinter(Done done)
                            .arg(jobId)
                            .arg(queue));
     };
-    m_printerManager->printTestPage(
-        [self, done, pending](const PrinterManager::PrintOutcome& outcome) {
-            if (!self)
-                return;
-            self->reportPrintResult(pending ? std::optional<qint64>(pending->firedAt) : std::nullopt,
-                outcome.fileName,
-                outcome.error ? std::optional<QString>(outcome.error->resultDescription()) : std::nullopt);
-            if (done)
-                done();
-        },
-        accepted);
+    auto finished = [self, done, pending](const PrinterManager::PrintOutcome& outcome) {
+        if (!self)
+            return;
+        self->reportPrintResult(pending ? std::optional<qint64>(pending->firedAt) : std::nullopt, outcome.fileName,
+            outcome.error ? std::optional<QString>(outcome.error->resultDescription()) : std::nullopt);
+        if (done)
+            done();
+    };
+    // The page goes to CUPS only once its in-flight record is on disk: a crash after
+    // the send must find it there, or the next start would print the moment again.
+    UserDefaults::standard().whenWritten([self, finished, accepted] {
+        if (self)
+            self->m_printerManager->printTestPage(finished, accepted);
+    });
 }
 
 void ScheduleManager::settlePendingPrint(std::optional<qint64> firedAt)

@@ -64,6 +64,8 @@ inline void verifyMissedPrintWasMade(
     const QString armed = QStringLiteral("Timer set to fire at wall time: ") + Console::date(next);
     QVERIFY2(app.waitForLine(armed) >= 0, qPrintable(app.transcript()));
 
+    // The settings reach the disk from a thread of their own, just after the line.
+    QTRY_COMPARE_WITH_TIMEOUT(app.defaults()->date(DefaultsKey::nextPrintDate), std::optional<QDateTime>(next), 10000);
     auto defaults = app.defaults();
     const auto lastSuccess = defaults->date(DefaultsKey::lastSuccessfulPrintDate);
     QVERIFY(lastSuccess);

@@ -236,6 +236,7 @@ private Q_SLOTS:
             = QDateTime::currentDateTimeUtc().addDays(2).addMSecs(-QDateTime::currentMSecsSinceEpoch() % 1000);
         defaults.setBool(DefaultsKey::printScheduleEnabled, true);
         defaults.setDate(DefaultsKey::nextPrintDate, next);
+        defaults.flush();
         const QByteArray settingsBefore = readFile(defaults.fileName());
 
         InkovaraApp app;

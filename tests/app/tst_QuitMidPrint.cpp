@@ -6,6 +6,8 @@
 
 #include <QRegularExpression>
 
+#include <csignal>
+
 namespace {
 
 const QString queue = QStringLiteral("Slow_Inkjet");
@@ -109,6 +111,33 @@ private Q_SLOTS:
         QVERIFY(app.terminate());
         QVERIFY(loggedOnce());
         QCOMPARE(cups->jobCount(queue), cupsForgetsTheJob ? 0 : 1);
+    }
+
+    // Killed the moment CUPS holds the page: the in-flight record is on disk already,
+    // so the next start does not send the fired moment's page a second time.
+    void killedOnceCupsHasTheJob()
+    {
+        CupsServer cups(CupsServer::Mode::running, true);
+        QVERIFY2(cups.isReady(), qPrintable(cups.errorString()));
+        QVERIFY2(cups.addSlowQueue(queue, slowSeconds), qPrintable(cups.lastCommandOutput()));
+
+        AppProcess app;
+        storeMissedPrint(app, cups);
+        const QDateTime startedAt = QDateTime::currentDateTimeUtc();
+        QVERIFY(app.start(*m_display));
+        QTRY_VERIFY2_WITH_TIMEOUT(cups.jobCount(queue) >= 1, qPrintable(app.transcript()), 60000);
+        QVERIFY(::kill(static_cast<pid_t>(app.pid()), SIGKILL) == 0);
+        app.waitForExit(60000);
+        QVERIFY(!app.isRunning());
+        QVERIFY2(app.defaults()->contains(DefaultsKey::scheduledPrintInFlight), qPrintable(app.transcript()));
+
+        QVERIFY(app.start(*m_display));
+        const QString armed = QStringLiteral("Timer set to fire at wall time: ") + Console::date(nextTwoPm(startedAt));
+        QVERIFY2(app.waitForLine(armed, 60000) >= 0, qPrintable(app.transcript()));
+        QTest::qWait(1000);
+        QVERIFY2(app.lines().filter(QStringLiteral("doPrint called")).isEmpty(), qPrintable(app.transcript()));
+        QVERIFY(app.terminate());
+        QCOMPARE(cups.jobCount(queue), 1);
     }
 
 private:

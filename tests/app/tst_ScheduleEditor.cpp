@@ -84,6 +84,7 @@ private Q_SLOTS:
         // The sheet is gone, the popover stays.
         QVERIFY(popover->isShown());
 
+        UserDefaults::standard().flush();
         const auto stored = UserDefaults(UserDefaults::standard().fileName()).data(DefaultsKey::scheduleOption);
         QVERIFY(stored);
         const QJsonObject json = QJsonDocument::fromJson(*stored).object();
@@ -130,6 +131,7 @@ private Q_SLOTS:
         const ScheduleOption saved = delegate.scheduleManager()->scheduleOption();
         QCOMPARE(saved.type, ScheduleType::weekly);
         QCOMPARE(saved.dayOfWeek, std::optional<qint64>(2));
+        UserDefaults::standard().flush();
         const auto stored = UserDefaults(UserDefaults::standard().fileName()).data(DefaultsKey::scheduleOption);
         QVERIFY(stored);
         QCOMPARE(QJsonDocument::fromJson(*stored).object().value(QStringLiteral("dayOfWeek")).toInt(), 2);

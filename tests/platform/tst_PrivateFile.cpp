@@ -166,6 +166,7 @@ private Q_SLOTS:
         QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0666), 0);
         UserDefaults defaults(path);
         defaults.setString(DefaultsKey::customPDFPath, QStringLiteral("/a.pdf"));
+        defaults.flush();
         QCOMPARE(modeOf(path), mode_t(0600));
         QVERIFY(defaults.boolValue(DefaultsKey::printScheduleEnabled));
         for (const QString& name : QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files))

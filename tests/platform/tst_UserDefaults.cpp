@@ -87,7 +87,8 @@ private slots:
             writer.setString(key, value.toString());
         }
         QCOMPARE(readAll(writer, key), expected);
-        // Written through at once: another store on the same file sees it while the writer lives.
+        // On disk once flushed: another store on the same file sees it while the writer lives.
+        writer.flush();
         UserDefaults reader(path);
         QVERIFY(reader.contains(key));
         QCOMPARE(readAll(reader, key), expected);
@@ -104,10 +105,67 @@ private slots:
         defaults.setBool(DefaultsKey::printScheduleEnabled, true);
         defaults.setString(DefaultsKey::userSelectedLanguage, QStringLiteral("de"));
         defaults.remove(DefaultsKey::printScheduleEnabled);
+        QVERIFY(!defaults.contains(DefaultsKey::printScheduleEnabled));
+        defaults.flush();
         QVERIFY(!UserDefaults(path).contains(DefaultsKey::printScheduleEnabled));
         QVERIFY(UserDefaults(path).contains(DefaultsKey::userSelectedLanguage));
         defaults.clear();
+        QVERIFY(!defaults.contains(DefaultsKey::userSelectedLanguage));
+        defaults.flush();
         QVERIFY(!UserDefaults(path).contains(DefaultsKey::userSelectedLanguage));
+    }
+
+    // Writes are read back at once and reach the file in the order made: a burst of
+    // changes to the same keys leaves the last of each, and a step asked for after the
+    // burst runs on the main queue only once all of it is on disk.
+    void burstLandsInOrder()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("morvane/Inkovara.conf"));
+        UserDefaults defaults(path);
+        const QString inFlight = DefaultsKey::scheduledPrintInFlight;
+        const QString language = DefaultsKey::userSelectedLanguage;
+        for (int i = 0; i < 200; ++i) {
+            defaults.setData(inFlight, QByteArray::number(i));
+            QCOMPARE(defaults.data(inFlight), std::optional<QByteArray>(QByteArray::number(i)));
+            if (i % 3 == 0) {
+                defaults.remove(language);
+                QVERIFY(!defaults.contains(language));
+            } else {
+                defaults.setString(language, QString::number(i));
+            }
+        }
+        defaults.setBool(DefaultsKey::printScheduleEnabled, true);
+        defaults.remove(DefaultsKey::printScheduleEnabled);
+        defaults.setDate(DefaultsKey::nextPrintDate, QDateTime(QDate(2026, 1, 2), QTime(14, 0), Qt::UTC));
+
+        std::optional<QByteArray> seenByStep;
+        bool stepRan = false;
+        defaults.whenWritten([&] {
+            stepRan = true;
+            seenByStep = UserDefaults(path).data(inFlight);
+        });
+        QVERIFY(!stepRan); // not before the main queue gets to it
+        QTRY_VERIFY_WITH_TIMEOUT(stepRan, 10000);
+        QCOMPARE(seenByStep, std::optional<QByteArray>("199"));
+
+        const UserDefaults reader(path);
+        QCOMPARE(reader.data(inFlight), std::optional<QByteArray>("199"));
+        QCOMPARE(reader.string(language), std::optional<QString>(QStringLiteral("199")));
+        QVERIFY(!reader.contains(DefaultsKey::printScheduleEnabled));
+        QCOMPARE(reader.date(DefaultsKey::nextPrintDate),
+            std::optional<QDateTime>(QDateTime(QDate(2026, 1, 2), QTime(14, 0), Qt::UTC)));
+        // Private, and replaced whole: nothing half-written is left beside it.
+        QCOMPARE(QFileInfo(path).permissions(),
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
+        QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+            QStringList { QStringLiteral("Inkovara.conf") });
+
+        // A step asked for with nothing pending still comes through the main queue.
+        stepRan = false;
+        defaults.whenWritten([&] { stepRan = true; });
+        QVERIFY(!stepRan);
+        QTRY_VERIFY_WITH_TIMEOUT(stepRan, 10000);
     }
 
     // A link planted at the settings path, before the store is opened or while it is in
@@ -144,10 +202,12 @@ private slots:
         } else {
             defaults = std::make_unique<UserDefaults>(path);
             defaults->setString(DefaultsKey::customPDFPath, QStringLiteral("/home/u/page.pdf"));
+            defaults->flush();
             QVERIFY(QFile::remove(path));
             QVERIFY(QFile::link(target, path));
         }
         defaults->setBool(DefaultsKey::printScheduleEnabled, true);
+        defaults->flush();
 
         QFile file(target);
         QVERIFY(file.open(QIODevice::ReadOnly));
