@@ -175,6 +175,8 @@ void HelperTool::heartbeat()
 void HelperTool::quit()
 {
     m_closing = true;
+    // It may wait long for an RTC alarm to pass before it can end: nothing else wakes it.
+    m_heartbeat.stop();
     finishWhenIdle();
 }
 

@@ -16,7 +16,8 @@ class WakeScheduler;
 // The helper program: start-up lines, the heartbeat, and the service on the system
 // bus. Runs until a caller sends close, or SIGTERM or SIGINT arrives (exit status 0);
 // it ends only once every request it has taken is answered and the follow-up
-// calls to the wake backend are done.
+// calls to the wake backend are done, and (RTC) once no later wake still waits
+// for the armed alarm to pass.
 class HelperTool : public QObject {
     Q_OBJECT
 public:

@@ -1,6 +1,8 @@
 #include "helper/RtcWakeScheduler.h"
 
+#include "helper/HelperLog.h"
 #include "helper/StateFolder.h"
+#include "helper/WallClockTimer.h"
 
 #include <QFile>
 #include <QJsonObject>
@@ -44,6 +46,8 @@ RtcWakeScheduler::RtcWakeScheduler(QString path, const StateFolder* state)
 {
 }
 
+RtcWakeScheduler::~RtcWakeScheduler() = default;
+
 RtcWakeScheduler::Wakes RtcWakeScheduler::load() const
 {
     if (!m_state)
@@ -82,8 +86,11 @@ void RtcWakeScheduler::schedule(const QDateTime& instant, uint uid, Done done)
     // Whole seconds, rounded down: waking a fraction early is harmless.
     wakes.insert(uid, instant.toSecsSinceEpoch());
     std::optional<qint64> armed;
-    const int code = arm(wakes, known, &armed);
+    bool later = false;
+    const int code = arm(wakes, known, &armed, &later);
+    lock.reset();
     done(code, code == 0 && armed ? QDateTime::fromSecsSinceEpoch(*armed, Qt::UTC) : QDateTime());
+    follow(code, armed, later);
 }
 
 int RtcWakeScheduler::arm()
@@ -93,10 +100,39 @@ int RtcWakeScheduler::arm()
         lock.emplace(*m_state);
     const Wakes wakes = load();
     std::optional<qint64> armed;
-    return arm(wakes, wakes, &armed);
+    bool later = false;
+    const int code = arm(wakes, wakes, &armed, &later);
+    lock.reset();
+    follow(code, armed, later);
+    return code;
 }
 
-int RtcWakeScheduler::arm(const Wakes& all, const Wakes& known, std::optional<qint64>* armed)
+void RtcWakeScheduler::armedTimePassed()
+{
+    const int code = arm();
+    if (code != 0) // follow() has let go: no retry until the next request or start
+        HelperLog::log(QStringLiteral("Failed to set the pending wakeup: ") + QString::number(code));
+}
+
+void RtcWakeScheduler::follow(int code, const std::optional<qint64>& armed, bool later)
+{
+    const bool wasHolding = m_holding;
+    m_holding = false;
+    if (code == 0 && armed && later) {
+        if (!m_timer)
+            m_timer = std::make_unique<WallClockTimer>([this] { armedTimePassed(); });
+        int error = 0;
+        m_holding = m_timer->start(*armed, &error);
+        if (!m_holding)
+            HelperLog::log(QStringLiteral("Cannot wait for the wakeup alarm to pass: ") + QString::number(-error));
+    } else if (m_timer) {
+        m_timer->stop();
+    }
+    if (wasHolding && !m_holding)
+        becameIdle();
+}
+
+int RtcWakeScheduler::arm(const Wakes& all, const Wakes& known, std::optional<qint64>* armed, bool* later)
 {
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     Wakes ahead;
@@ -119,15 +155,17 @@ int RtcWakeScheduler::arm(const Wakes& all, const Wakes& known, std::optional<qi
     const bool ours = pending && std::find(known.cbegin(), known.cend(), *pending) != known.cend();
     if (pending && *pending > now && (*pending == *earliest || (*pending < *earliest && !ours))) {
         *armed = pending;
-        return 0;
-    }
-    // The RTC refuses a new alarm while one is set: clear it first.
-    error = write(0);
-    if (!error)
-        error = write(*earliest);
-    if (!error)
+    } else {
+        // The RTC refuses a new alarm while one is set: clear it first.
+        error = write(0);
+        if (!error)
+            error = write(*earliest);
+        if (error)
+            return error;
         *armed = earliest;
-    return error;
+    }
+    *later = std::any_of(ahead.cbegin(), ahead.cend(), [armed](qint64 at) { return at > **armed; });
+    return 0;
 }
 
 int RtcWakeScheduler::write(qint64 value) const

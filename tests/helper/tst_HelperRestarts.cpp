@@ -9,10 +9,14 @@
 
 #include <QDBusPendingCall>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <csignal>
+#include <sys/stat.h>
 
 namespace {
 
@@ -41,6 +45,32 @@ QDBusMessage helperCall(const QString& method, const QVariantList& arguments = {
 bool gone(qint64 pid)
 {
     return pid <= 0 || ::kill(static_cast<pid_t>(pid), 0) != 0;
+}
+
+// A call from another process, as `uid` (through setpriv when it is not ours): the
+// helper sees that uid and that executable. The text answered, or what went wrong.
+QString sendAs(const QString& address, uint uid, const QString& method, const QStringList& arguments = {})
+{
+    // Waits for the reply even to "close": the helper looks at the caller while it waits.
+    QStringList command { QStringLiteral("--bus=") + address, QStringLiteral("--print-reply=literal"),
+        QStringLiteral("--reply-timeout=20000"), QStringLiteral("--dest=") + helperName,
+        QStringLiteral("/com/morvane/InkovaraHelper"), helperName + QLatin1Char('.') + method };
+    for (const QString& argument : arguments)
+        command << QStringLiteral("string:") + argument;
+    QString program = QStandardPaths::findExecutable(QStringLiteral("dbus-send"));
+    if (uid != ::getuid()) {
+        command = QStringList { QStringLiteral("--reuid=%1").arg(uid), QStringLiteral("--regid=%1").arg(uid),
+            QStringLiteral("--clear-groups"), program }
+            + command;
+        program = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+    }
+    QProcess child;
+    child.setWorkingDirectory(QStringLiteral("/"));
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(program, command);
+    if (!child.waitForFinished(30000))
+        return QStringLiteral("(no answer)");
+    return QString::fromUtf8(child.readAll()).trimmed();
 }
 
 } // namespace
@@ -213,6 +243,72 @@ private Q_SLOTS:
         QCOMPARE(
             answer(helper.call(QStringLiteral("uppercaseWithString"), { QStringLiteral("a") })), QStringLiteral("A"));
         QCOMPARE(helper.wakealarm(), QString::number(wake.toSecsSinceEpoch()));
+    }
+
+    void laterWakeIsSetOnceTheEarlierAlarmHasPassed_data()
+    {
+        QTest::addColumn<bool>("otherUidFirst");
+        QTest::newRow("another uid's wake comes first") << true;
+        QTest::newRow("only one pending wake") << false;
+    }
+
+    // The one RTC alarm serves another uid's earlier wake: the helper sets this uid's
+    // later one as soon as that alarm has passed, and a "close" meanwhile ends it only
+    // then. With nothing waiting behind the alarm, "close" ends it as before.
+    void laterWakeIsSetOnceTheEarlierAlarmHasPassed()
+    {
+        QFETCH(bool, otherUidFirst);
+        if (::geteuid() != 0)
+            QSKIP("calling as another uid takes root");
+        const QString dbusSend
+            = QFileInfo(QStandardPaths::findExecutable(QStringLiteral("dbus-send"))).canonicalFilePath();
+        if (dbusSend.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+            QSKIP("dbus-send and setpriv are needed to call as two uids");
+        // Callers are dbus-send, run as root (uid A) and as nobody (uid B).
+        HelperFixture helper(dbusSend);
+        QVERIFY2(helper.bus().isReady(), qPrintable(helper.bus().errorString()));
+        const QString socket = helper.bus().address().mid(QStringLiteral("unix:path=").size());
+        QVERIFY(::chmod(QFile::encodeName(QFileInfo(socket).path()).constData(), 0711) == 0);
+        QVERIFY(::chmod(QFile::encodeName(socket).constData(), 0777) == 0);
+        const uint a = ::getuid();
+        const uint b = 65534;
+
+        const QDateTime tomorrow = QDateTime::currentDateTimeUtc().addDays(1);
+        QCOMPARE(sendAs(helper.bus().address(), a, QStringLiteral("HelperSetWakeupTimeWithString"),
+                     { WakeTime::format(tomorrow) }),
+            HelperStatus::scheduled());
+        const qint64 pid = helper.helperPid();
+        QVERIFY(pid > 0);
+        QDateTime soon;
+        if (otherUidFirst) {
+            soon = QDateTime::currentDateTimeUtc().addSecs(5);
+            QCOMPARE(sendAs(helper.bus().address(), b, QStringLiteral("HelperSetWakeupTimeWithString"),
+                         { WakeTime::format(soon) }),
+                HelperStatus::scheduled());
+            QCOMPARE(helper.wakealarm(), QString::number(soon.toSecsSinceEpoch()));
+        }
+        const QDateTime later = tomorrow.addSecs(60);
+        const QString again = sendAs(
+            helper.bus().address(), a, QStringLiteral("HelperSetWakeupTimeWithString"), { WakeTime::format(later) });
+        if (otherUidFirst && QDateTime::currentSecsSinceEpoch() < soon.toSecsSinceEpoch())
+            QCOMPARE(again, HelperStatus::scheduledEarlier(soon.toUTC()));
+        else
+            QCOMPARE(again, HelperStatus::scheduled());
+        QCOMPARE(sendAs(helper.bus().address(), a, QStringLiteral("close")), QString());
+
+        if (otherUidFirst) {
+            // Still there while B's alarm is ahead, holding A's wake.
+            QTest::qWait(1000);
+            if (QDateTime::currentSecsSinceEpoch() < soon.toSecsSinceEpoch()) {
+                QVERIFY(!gone(pid));
+                QCOMPARE(helper.wakealarm(), QString::number(soon.toSecsSinceEpoch()));
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(QDateTime::currentSecsSinceEpoch() > soon.toSecsSinceEpoch(), 20000);
+        }
+        QTRY_VERIFY2_WITH_TIMEOUT(gone(pid), qPrintable(helper.bus().output()), 20000);
+        QCOMPARE(helper.wakealarm(), QString::number(later.toSecsSinceEpoch()));
+        const QString output = helper.bus().output();
+        QVERIFY2(!output.contains(QStringLiteral("Failed to set the pending wakeup")), qPrintable(output));
     }
 
     // A state folder anyone else could write would let them lift the bounds.

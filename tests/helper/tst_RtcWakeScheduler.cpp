@@ -108,6 +108,52 @@ private Q_SLOTS:
         QCOMPARE(alarm(), secs(tomorrow.addSecs(60)));
     }
 
+    void heldWakeIsSetWhenTheAlarmHasPassed_data()
+    {
+        QTest::addColumn<bool>("alarmWritable");
+        QTest::newRow("alarm set again") << true;
+        QTest::newRow("alarm cannot be written") << false;
+    }
+
+    // While one scheduler lives, the wake kept behind the armed alarm is set the moment
+    // that alarm has passed; an alarm that cannot be written is tried once, then let go.
+    void heldWakeIsSetWhenTheAlarmHasPassed()
+    {
+        QFETCH(bool, alarmWritable);
+        StateFolder state(statePath());
+        QString error;
+        QVERIFY2(state.open(&error), qPrintable(error));
+        RtcWakeScheduler scheduler(alarmPath(), &state);
+        int idleCalls = 0;
+        scheduler.setIdleHandler([&idleCalls] { ++idleCalls; });
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        const QDateTime tomorrow = now.addDays(1);
+        const QDateTime soon = now.addSecs(3);
+
+        QCOMPARE(schedule(scheduler, tomorrow, 4001).code, 0);
+        QVERIFY(scheduler.isIdle());
+        QCOMPARE(schedule(scheduler, soon, 4002).code, 0);
+        QVERIFY(!scheduler.isIdle());
+        QCOMPARE(alarm(), soon.toSecsSinceEpoch());
+        if (!alarmWritable) {
+            QVERIFY(QFile::remove(alarmPath()));
+            QVERIFY(QDir().mkdir(alarmPath()));
+        }
+
+        QTRY_VERIFY_WITH_TIMEOUT(scheduler.isIdle(), 20000);
+        QVERIFY(QDateTime::currentSecsSinceEpoch() >= soon.toSecsSinceEpoch());
+        QCOMPARE(idleCalls, 1);
+        if (alarmWritable) {
+            QCOMPARE(alarm(), tomorrow.toSecsSinceEpoch());
+        } else {
+            // No retry while nothing changes.
+            QTest::qWait(1500);
+            QCOMPARE(idleCalls, 1);
+            QVERIFY(scheduler.isIdle());
+            QVERIFY(QDir().rmdir(alarmPath()));
+        }
+    }
+
     // A state file cut short or overwritten reads as no pending wakes, never worse.
     void damagedStateReadsAsEmpty_data()
     {
