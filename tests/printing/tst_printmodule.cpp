@@ -55,7 +55,13 @@ class TestPrintModule : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { m_threads = threadCount(); }
+    void initTestCase()
+    {
+        // The settings' writer thread lives as long as the store: count it in.
+        UserDefaults::standard().clear();
+        UserDefaults::standard().flush();
+        m_threads = threadCount();
+    }
 
     void init()
     {
