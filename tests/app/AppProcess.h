@@ -64,6 +64,13 @@ public:
         env.remove(QStringLiteral("LC_ALL"));
         for (auto it = m_extraEnvironment.cbegin(); it != m_extraEnvironment.cend(); ++it)
             env.insert(it.key(), it.value());
+        // A preloaded library (libfaketime) comes before a sanitizer build's runtime, which
+        // would refuse to start without this; other builds ignore it.
+        if (env.contains(QStringLiteral("LD_PRELOAD"))) {
+            const QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
+            env.insert(QStringLiteral("ASAN_OPTIONS"),
+                (asan.isEmpty() ? QString() : asan + QLatin1Char(':')) + QStringLiteral("verify_asan_link_order=0"));
+        }
         m_process->setProcessEnvironment(env);
         m_process->setProcessChannelMode(QProcess::SeparateChannels);
         QObject::connect(
