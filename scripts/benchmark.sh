@@ -183,10 +183,14 @@ escaped_bytes() { # value, byte count -> big-endian bytes in the settings file's
 big_log="$tmp/print_logs.100k.json"
 "$py" - "$big_log" <<'EOF'
 import sys
+import time
 n = 100000
+# Hourly records up to an hour ago: none may lie ahead of the clock, or the app would take
+# the clock for behind and plan nothing from it.
+newest = int(time.time()) - 3600
 with open(sys.argv[1], "w") as f:
     f.write("[" + ",".join('{"id":%d,"timestamp":%d.5,"message":"Success printed: default file"}'
-                           % (i, 1600000000 + i * 3600) for i in range(n, 0, -1)) + "]")
+                           % (i, newest - (n - i) * 3600) for i in range(n, 0, -1)) + "]")
 EOF
 
 # The probe runs ahead of the apps where it may (as root): it has to follow each new window
