@@ -2,7 +2,7 @@
 
 #include "helper/HelperLog.h"
 #include "helper/StateFolder.h"
-#include "helper/WallClockTimer.h"
+#include "platform/WallClockTimer.h"
 
 #include <QFile>
 #include <QJsonObject>
@@ -119,14 +119,16 @@ void RtcWakeScheduler::follow(int code, const std::optional<qint64>& armed, bool
     const bool wasHolding = m_holding;
     m_holding = false;
     if (code == 0 && armed && later) {
-        if (!m_timer)
-            m_timer = std::make_unique<WallClockTimer>([this] { armedTimePassed(); });
-        int error = 0;
-        m_holding = m_timer->start(*armed, &error);
-        if (!m_holding)
-            HelperLog::log(QStringLiteral("Cannot wait for the wakeup alarm to pass: ") + QString::number(-error));
+        if (!m_timer) {
+            m_timer = std::make_unique<WallClockTimer>();
+            // A clock set either way may change which wake is the earliest still ahead.
+            QObject::connect(
+                m_timer.get(), &WallClockTimer::clockChanged, m_timer.get(), [this] { armedTimePassed(); });
+        }
+        m_timer->schedule(*armed, [this] { armedTimePassed(); });
+        m_holding = true;
     } else if (m_timer) {
-        m_timer->stop();
+        m_timer->cancel();
     }
     if (wasHolding && !m_holding)
         becameIdle();
