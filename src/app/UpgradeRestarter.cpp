@@ -2,6 +2,7 @@
 
 #include "platform/BuildInfo.h"
 #include "platform/Console.h"
+#include "platform/ModuleLocation.h"
 #include "platform/SystemLog.h"
 #include "platform/UserDefaults.h"
 #include "printing/PrinterManager.h"
@@ -127,14 +128,10 @@ UpgradeRestarter::UpgradeRestarter(
     struct stat running { };
     if (runningFd < 0 || ::fstat(runningFd, &running) != 0)
         return;
-    // Replaced during the start already: the kernel marks the old name.
-    char target[PATH_MAX] {};
-    const ssize_t length = ::readlink("/proc/self/exe", target, sizeof target - 1);
-    if (length <= 0)
+    // Its name as the process started, also when it was replaced during the start.
+    m_path = ModuleLocation::executablePath();
+    if (m_path.isEmpty())
         return;
-    m_path = QFile::decodeName(QByteArray(target, length));
-    if (running.st_nlink == 0 && m_path.endsWith(QLatin1String(" (deleted)")))
-        m_path.chop(10);
     m_running = FileState { running.st_dev, running.st_ino, running.st_size, 0 };
 
     auto resume = [this] {

@@ -19,7 +19,7 @@ QString testFolder;
 
 // The kernel's name for the running executable. Once the file has been replaced (an
 // upgrade), the link reads "<path> (deleted)"; the path is still where the app lives.
-QString readExecutableFolder()
+QString readExecutablePath()
 {
     char buffer[PATH_MAX];
     const ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer);
@@ -31,11 +31,11 @@ QString readExecutableFolder()
         binary.chop(deleted.size());
     if (!QDir::isAbsolutePath(binary))
         return {};
-    return QDir::cleanPath(binary.left(binary.lastIndexOf(QLatin1Char('/')) + 1));
+    return QDir::cleanPath(binary);
 }
 
 // Read as the process starts, before anything can replace the executable.
-const QString startFolder = readExecutableFolder();
+const QString startPath = readExecutablePath();
 
 QStringList folders()
 {
@@ -56,12 +56,18 @@ QStringList folders()
 
 } // namespace
 
-QString ModuleLocation::executableFolder()
+QString ModuleLocation::executablePath()
 {
     // Static initialisation order across files is not fixed: a module looked for by
     // another file's initialiser reads the link itself.
-    static const QString folder = startFolder.isEmpty() ? readExecutableFolder() : startFolder;
-    return folder;
+    static const QString path = startPath.isEmpty() ? readExecutablePath() : startPath;
+    return path;
+}
+
+QString ModuleLocation::executableFolder()
+{
+    const QString path = executablePath();
+    return path.isEmpty() ? QString() : QFileInfo(path).path();
 }
 
 std::optional<QString> ModuleLocation::find(const QString& fileName, QString* error)

@@ -15,6 +15,9 @@ public:
     // The module's file, or nothing with `error` naming the folders looked in, or why
     // the module found there is refused.
     static std::optional<QString> find(const QString& fileName, QString* error);
+    // The running executable as the process started (its name even after a replacement);
+    // empty when it cannot be told.
+    static QString executablePath();
     // The folder the running executable was started from; empty when it cannot be told.
     static QString executableFolder();
     // Tests look in this one folder instead; an empty name brings back the usual ones.
