@@ -17,6 +17,7 @@
 #include "ui/popup/SheetHost.h"
 #include "ui/popup/SheetWindow.h"
 #include "ui/widgets/ElidedLabel.h"
+#include "ui/widgets/GreyableButton.h"
 #include "ui/widgets/SwitchToggle.h"
 #include "ui/widgets/ViewStyle.h"
 #include "update/UpdaterManager.h"
@@ -227,13 +228,7 @@ void MenuBarView::updatePrintNow()
     // would hand the keyboard on to the footer, where the next Space opens a sheet.
     const bool busy = isPrintNowBusy();
     m_printNowButton->setEnabled(m_printerManager->selectedPrinter().has_value());
-    QPalette palette = m_printNowButton->parentWidget()->palette();
-    if (busy) {
-        const QColor greyed = palette.color(QPalette::Disabled, QPalette::ButtonText);
-        palette.setColor(QPalette::Active, QPalette::ButtonText, greyed);
-        palette.setColor(QPalette::Inactive, QPalette::ButtonText, greyed);
-    }
-    m_printNowButton->setPalette(palette);
+    m_printNowButton->setGreyed(busy);
     const char* title = "Print Now";
     switch (m_printNowState) {
     case PrintNowState::idle:

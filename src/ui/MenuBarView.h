@@ -6,6 +6,7 @@
 #include <memory>
 
 class ElidedLabel;
+class GreyableButton;
 class LogManager;
 class PrinterManager;
 class QComboBox;
@@ -103,6 +104,6 @@ private:
     QPushButton* m_clearButton = nullptr;
     SwitchToggle* m_switch = nullptr;
     QWidget* m_cardPlace = nullptr;
-    QPushButton* m_printNowButton = nullptr;
+    GreyableButton* m_printNowButton = nullptr;
     QLabel* m_printOutcomeLabel = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "ui/CheckForUpdatesView.h"
 #include "ui/SimplyNextPrintView.h"
 #include "ui/widgets/ElidedLabel.h"
+#include "ui/widgets/GreyableButton.h"
 #include "ui/widgets/SwitchToggle.h"
 #include "ui/widgets/ViewStyle.h"
 #include "update/UpdaterManager.h"
@@ -209,7 +210,7 @@ QWidget* MenuBarView::buildPrintNowButton(QWidget* parent)
     auto* column = new QVBoxLayout(rowWidget);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
-    m_printNowButton = new QPushButton(text("Print Now"), rowWidget);
+    m_printNowButton = new GreyableButton(text("Print Now"), rowWidget);
     m_printNowButton->setObjectName(QStringLiteral("printNowButton"));
     m_printNowButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(m_printNowButton, &QPushButton::clicked, this, &MenuBarView::printNow);

@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -286,6 +287,31 @@ private Q_SLOTS:
         QFile analytics(Analytics::filePath());
         QVERIFY(analytics.open(QIODevice::ReadOnly));
         QVERIFY(analytics.readAll().contains("\"name\":\"Inkovara_printPageByPrintNowButton\""));
+    }
+
+    void printsKeepTheButtonsPalette()
+    {
+        if (!m_haveCups)
+            QSKIP("needs the private cupsd");
+        Managers m;
+        auto view = m.makeView();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        auto* printNow = child<QPushButton>(view.get(), "printNowButton");
+        // Styles keep each button face they draw, per palette: a button given a new
+        // palette at every print would leave new faces in memory at every print.
+        QSet<qint64> palettes { printNow->palette().cacheKey() };
+        connect(m.printers.get(), &PrinterManager::printJobAccepted, this, [&] {
+            QVERIFY(view->isPrintNowBusy());
+            palettes << printNow->palette().cacheKey();
+        });
+        for (int print = 1; print <= 3; ++print) {
+            PrintResults results;
+            QTest::mouseClick(printNow, Qt::LeftButton);
+            QTRY_COMPARE_WITH_TIMEOUT(results.texts.size(), 1, 30000);
+            QCOMPARE(results.texts.first(), QStringLiteral("Success printed: default file"));
+            palettes << printNow->palette().cacheKey();
+        }
+        QCOMPARE(palettes.size(), 1);
     }
 
     void stoppedCupsdNeverFreezesThePopover()

@@ -1,0 +1,38 @@
+#include "ui/widgets/GreyableButton.h"
+
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+void GreyableButton::setGreyed(bool greyed)
+{
+    if (m_greyed == greyed)
+        return;
+    m_greyed = greyed;
+    update();
+}
+
+void GreyableButton::paintEvent(QPaintEvent* event)
+{
+    if (!m_greyed) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    // The face, the label and the focus frame one by one, as the style draws a whole
+    // button, with only the label's palette changed.
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+    QStyleOptionButton label = option;
+    label.rect = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    const QColor greyed = option.palette.color(QPalette::Disabled, QPalette::ButtonText);
+    label.palette.setColor(QPalette::Active, QPalette::ButtonText, greyed);
+    label.palette.setColor(QPalette::Inactive, QPalette::ButtonText, greyed);
+    painter.drawControl(QStyle::CE_PushButtonLabel, label);
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
