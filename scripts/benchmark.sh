@@ -732,11 +732,13 @@ stall_one() {
     if [ "$scenario" = log ]; then
       ended=$(grep -m1 " Current log count: " "$home/app.log" | cut -d' ' -f1)
     else
-      ended=$fired
+      # Only a print that cupsd never answered met the stopped server.
+      ended=$(grep -m1 " Printing failed: .* did not answer in time" "$home/app.log" | cut -d' ' -f1)
     fi
     if [ -z "$fired" ] || [ -z "$ended" ] || [ "$fired" -lt "$mapped_us" ] ||
       [ "$ended" -gt $((mapped_us + seconds * 1000000)) ]; then
-      echo "  app: the print fell outside the pinged time (map $mapped_us, fired ${fired:-never}, done ${ended:-never})" >&2
+      echo "  app: the print fell outside the pinged time (map $mapped_us, fired ${fired:-never}, done ${ended:-never}):" \
+        "$(grep -m1 "result: " "$home/app.log" | cut -d' ' -f2- | cut -c1-120)" >&2
       ok=0
     fi
   fi
