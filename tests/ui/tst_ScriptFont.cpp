@@ -38,7 +38,8 @@ QList<std::pair<QString, QFont>> shownTexts(QWidget* view)
     return texts;
 }
 
-// Rows of the button's face, inside its frame, that hold dark text pixels.
+// Rows of the button's face, inside its frame, that hold text pixels: well apart from
+// the face's own colour in that row (the text may be greyed, the face a gradient).
 std::pair<int, int> inkRows(QPushButton* button)
 {
     const QImage image = button->grab().toImage();
@@ -46,8 +47,9 @@ std::pair<int, int> inkRows(QPushButton* button)
     int top = -1;
     int bottom = -1;
     for (int y = inset; y < image.height() - inset; ++y) {
+        const int face = qGray(image.pixel(inset, y));
         for (int x = inset; x < image.width() - inset; ++x) {
-            if (qGray(image.pixel(x, y)) < 110) {
+            if (std::abs(qGray(image.pixel(x, y)) - face) > 40) {
                 if (top < 0)
                     top = y;
                 bottom = y;
@@ -135,13 +137,13 @@ private Q_SLOTS:
             QVERIFY(raw.supportsCharacter(QChar(letter)));
     }
 
-    void devanagariSitsCentredInSmallButtons()
+    void devanagariSitsCentredInButtons()
     {
         LocalizationManager::shared().setLanguage(QStringLiteral("hi"));
         if (ScriptFont::installedFamily(QStringLiteral("hi")).isEmpty())
             QSKIP("no font for Devanagari installed (fonts-noto-core)");
         QVERIFY(QTest::qWaitForWindowExposed(m_popover.get()));
-        for (const char* name : { "selectButton", "clearButton", "languageButton", "aboutButton" }) {
+        for (const char* name : { "selectButton", "clearButton", "printNowButton", "languageButton", "aboutButton" }) {
             auto* button = m_view->findChild<QPushButton*>(QString::fromLatin1(name));
             QVERIFY(button);
             const auto [above, below] = inkRows(button);

@@ -1,5 +1,7 @@
 #include "ui/widgets/GreyableButton.h"
 
+#include "ui/widgets/ViewStyle.h"
+
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -13,26 +15,29 @@ void GreyableButton::setGreyed(bool greyed)
 
 void GreyableButton::paintEvent(QPaintEvent* event)
 {
-    if (!m_greyed) {
+    const int shift = ViewStyle::inkCentringShift(font(), text());
+    if (shift == 0 && !m_greyed) {
         QPushButton::paintEvent(event);
         return;
     }
-    // The face, the label and the focus frame one by one, as the style draws a whole
-    // button, with only the label's palette changed.
+    // The face, the focus frame and the label one by one, as the style draws a whole
+    // button: the label moved, or in other colours.
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
-    QStyleOptionButton label = option;
-    label.rect = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-    const QColor greyed = option.palette.color(QPalette::Disabled, QPalette::ButtonText);
-    label.palette.setColor(QPalette::Active, QPalette::ButtonText, greyed);
-    label.palette.setColor(QPalette::Inactive, QPalette::ButtonText, greyed);
-    painter.drawControl(QStyle::CE_PushButtonLabel, label);
     if (option.state & QStyle::State_HasFocus) {
         QStyleOptionFocusRect focus;
         focus.QStyleOption::operator=(option);
         focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
         painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
+    QStyleOptionButton label = option;
+    label.rect = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).translated(0, shift);
+    if (m_greyed) {
+        const QColor greyed = option.palette.color(QPalette::Disabled, QPalette::ButtonText);
+        label.palette.setColor(QPalette::Active, QPalette::ButtonText, greyed);
+        label.palette.setColor(QPalette::Inactive, QPalette::ButtonText, greyed);
+    }
+    painter.drawControl(QStyle::CE_PushButtonLabel, label);
 }

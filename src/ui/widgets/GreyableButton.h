@@ -2,10 +2,11 @@
 
 #include <QPushButton>
 
-// A push button that can be drawn greyed while it stays enabled, so it keeps the
-// keyboard focus. Only the label is drawn greyed: the button's own palette never
-// changes, since styles cache the button's face per palette and a new palette each
-// time would leave one more cached face behind every time.
+// A push button whose title's ink, not its line box, sits in the middle of the face,
+// and which can be drawn greyed while it stays enabled, so it keeps the keyboard focus.
+// Greyed, only the label changes colour: the button's own palette never changes, since
+// styles keep a drawn face per palette and a new palette each time would leave one
+// more face in memory each time.
 class GreyableButton : public QPushButton {
     Q_OBJECT
 public:

@@ -1,5 +1,7 @@
 #include "ui/widgets/ViewStyle.h"
 
+#include "ui/widgets/GreyableButton.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -8,8 +10,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
 #include <QTextBoundaryFinder>
 
 #include <cmath>
@@ -213,38 +213,6 @@ bool hangsFromHeadline(const QString& text)
     return false;
 }
 
-// A push button whose title's ink, not its line box, sits in the middle of the face.
-class CentredTitleButton : public QPushButton {
-public:
-    using QPushButton::QPushButton;
-
-protected:
-    void paintEvent(QPaintEvent* event) override
-    {
-        const int shift = inkShift();
-        if (shift == 0) {
-            QPushButton::paintEvent(event);
-            return;
-        }
-        QStylePainter painter(this);
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        painter.drawControl(QStyle::CE_PushButtonBevel, option);
-        if (option.state & QStyle::State_HasFocus) {
-            QStyleOptionFocusRect focus;
-            focus.QStyleOption::operator=(option);
-            focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
-            painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
-        }
-        QStyleOptionButton label = option;
-        label.rect = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).translated(0, shift);
-        painter.drawControl(QStyle::CE_PushButtonLabel, label);
-    }
-
-private:
-    int inkShift() const { return ViewStyle::inkCentringShift(font(), text()); }
-};
-
 } // namespace
 
 int ViewStyle::inkCentringShift(const QFont& font, const QString& text)
@@ -260,7 +228,7 @@ int ViewStyle::inkCentringShift(const QFont& font, const QString& text)
 
 QPushButton* ViewStyle::compactButton(const QString& title, QWidget* parent)
 {
-    auto* button = new CentredTitleButton(title, parent);
+    auto* button = new GreyableButton(title, parent);
     fitButtonToTitle(button);
     return button;
 }
