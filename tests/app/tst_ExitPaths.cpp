@@ -21,6 +21,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QScopeGuard>
 #include <QThread>
 #include <QTimer>
 
@@ -153,6 +154,11 @@ private Q_SLOTS:
             daily = daily.addDays(1);
 
         QVERIFY(app.start(display));
+        // A failure's own message is cut at 1 KB: the whole transcript goes out beside it.
+        const auto report = qScopeGuard([&app] {
+            if (QTest::currentTestFailed())
+                qInfo().noquote() << "the app's transcript:\n" << app.transcript();
+        });
         const QString result = QStringLiteral("HelperSetWakeupTime result: ") + HelperStatus::scheduled();
         QVERIFY2(
             app.waitForLine(QStringLiteral("test: editor changed to daily"), 60000) >= 0, qPrintable(app.transcript()));
@@ -166,7 +172,9 @@ private Q_SLOTS:
             display.stopServer();
         else
             QVERIFY(::kill(static_cast<pid_t>(app.pid()), SIGTERM) == 0);
-        QCOMPARE(app.waitForExit(60000), expectedExitCode);
+        const int exitCode = app.waitForExit(60000);
+        QVERIFY2(exitCode == expectedExitCode,
+            qPrintable(QStringLiteral("exit code %1 (-1: it crashed or still runs)").arg(exitCode)));
         if (displayEnds)
             QVERIFY2(app.errors().contains(QStringLiteral("The X11 connection broke")), qPrintable(app.transcript()));
 
