@@ -2,6 +2,7 @@
 #include "platform/CupsModule.h"
 #include "platform/CupsPrintSystem.h"
 #include "platform/CupsWorker.h"
+#include "support/CupsModuleLoaded.h"
 #include "support/CupsServer.h"
 #include "support/TestEnvironment.h"
 
@@ -11,16 +12,6 @@
 #include <atomic>
 #include <future>
 #include <thread>
-
-namespace {
-
-bool moduleLoaded()
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/cups.so");
-}
-
-} // namespace
 
 // Calls on one thread share a connection to cupsd. One the server has closed, or one
 // left behind by a request that timed out, must never spoil the next call.
@@ -42,7 +33,7 @@ private Q_SLOTS:
     // go of it must not unload it under that thread, whose end would then crash.
     void aCallFromAnyThreadKeepsTheModule()
     {
-        QVERIFY(!moduleLoaded());
+        QVERIFY(!cupsModuleLoaded());
         std::promise<void> finish;
         std::atomic<bool> called = false;
         CupsPrintSystem::Destinations direct;
@@ -63,7 +54,7 @@ private Q_SLOTS:
             QCOMPARE(viaWorker->names, QStringList { queue });
             QTest::qWait(200); // past the idle time: its thread ends and lets go
         } // and it has gone, its last thread with it
-        QVERIFY(moduleLoaded());
+        QVERIFY(cupsModuleLoaded());
         finish.set_value();
         caller.join();
         QCOMPARE(direct.names, QStringList { queue });

@@ -3,6 +3,7 @@
 #include "platform/UserDefaults.h"
 #include "printing/PrintWait.h"
 #include "printing/PrinterManager.h"
+#include "support/CupsModuleLoaded.h"
 #include "support/CupsServer.h"
 #include "support/TestEnvironment.h"
 
@@ -19,12 +20,6 @@ namespace {
 const QString queue = QStringLiteral("EPSON_Slow");
 constexpr int slowSeconds = 3; // well past the worker's idle time between polls
 constexpr int waitMs = 30000;
-
-bool moduleLoaded()
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/cups.so");
-}
 
 int threadCount()
 {
@@ -83,7 +78,7 @@ private Q_SLOTS:
 
     void theLaunchListingLetsTheModuleGo()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(!moduleLoaded(), waitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!cupsModuleLoaded(), waitMs);
         QCOMPARE(CupsModule::loadCount(), 1);
     }
 
@@ -115,7 +110,7 @@ private Q_SLOTS:
         QCOMPARE(CupsModule::loadCount(), 2);
         // The worker's thread ends when idle; the module stays.
         QTRY_COMPARE_WITH_TIMEOUT(threadCount(), m_threads, waitMs);
-        QVERIFY(moduleLoaded());
+        QVERIFY(cupsModuleLoaded());
     }
 
     // A scheduled print a moment away finds the module loaded and the worker held for it.

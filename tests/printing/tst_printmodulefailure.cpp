@@ -4,6 +4,7 @@
 #include "platform/UserDefaults.h"
 #include "printing/PrintWait.h"
 #include "printing/PrinterManager.h"
+#include "support/CupsModuleLoaded.h"
 #include "support/CupsServer.h"
 #include "support/TestEnvironment.h"
 
@@ -18,12 +19,6 @@ namespace {
 
 const QString queue = QStringLiteral("EPSON_Inkjet");
 constexpr int waitMs = 30000;
-
-bool moduleLoaded()
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/cups.so");
-}
 
 } // namespace
 
@@ -46,7 +41,7 @@ private Q_SLOTS:
     void init()
     {
         UserDefaults::standard().clear();
-        QTRY_VERIFY_WITH_TIMEOUT(!moduleLoaded(), waitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!cupsModuleLoaded(), waitMs);
     }
 
     void cleanup() { ModuleLocation::setFolderForTesting({}); }

@@ -8,6 +8,7 @@
 #include "printing/PrinterManager.h"
 #include "printlog/LogManager.h"
 #include "schedule/ScheduleManager.h"
+#include "support/CupsModuleLoaded.h"
 #include "support/CupsServer.h"
 #include "support/RecordingXPCClient.h"
 #include "support/TestAppContext.h"
@@ -27,12 +28,6 @@ namespace {
 
 const QString queueName = QStringLiteral("Office_PDF");
 const QString moduleKey = QStringLiteral("Unable to load the print module: %@");
-
-bool moduleLoaded()
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/cups.so");
-}
 
 QString translated(const QString& key)
 {
@@ -76,7 +71,7 @@ private Q_SLOTS:
         QFETCH(QString, moduleFrom);
         QFETCH(QString, loaderSays);
         UserDefaults::standard().clear();
-        QTRY_VERIFY_WITH_TIMEOUT(!moduleLoaded(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!cupsModuleLoaded(), 30000);
         LocalizationManager& localization = LocalizationManager::shared();
         localization.setCurrentLanguage(language);
 
